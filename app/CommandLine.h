@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The game's command line. Unknown flags are an error, so a typo never starts a game the
+// player did not ask for.
+struct CommandLine {
+    std::string resources;        // resource folder; empty means the build's own
+    bool headless = false;        // null renderer and silent audio, no window
+    std::optional<long> frames;   // stop after this many frames
+    std::optional<double> minutes; // stop after this much game time
+    bool showcase = false;        // the engine showcase instead of the game
+    std::string screenshot;       // write a PNG of the last frame here
+    bool autoplay = false;        // a scripted player queues, upgrades and holds
+    std::optional<unsigned> seed; // fixed random seed
+    bool help = false;
+
+    // Parses argv; returns an error message naming the bad argument, or nothing.
+    std::optional<std::string> Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    app::CommandLine commandLine;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto error = commandLine.Parse(args)) {
+        std::fprintf(stderr, "brickspire: %s\n", error->c_str());
+        return 2;
+    }
+    if (commandLine.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return 0;
+}
