@@ -1,0 +1,26 @@
+#include "game/core/LevelsQueue.h"
+
+#include <stdexcept>
+
+namespace game {
+
+bool LevelsQueue::Put(int code) {
+    if (Count() >= count) return false;
+    levels.push_back(code);
+    return true;
+}
+
+void LevelsQueue::AddFirst(int code) { levels.push_front(code); }
+
+int LevelsQueue::Dequeue() {
+    int head = Get();
+    levels.pop_front();
+    return head;
+}
+
+int LevelsQueue::Get() const {
+    if (levels.empty()) throw std::logic_error("The build queue is empty");
+    return levels.front();
+}
+
+}  // namespace game
