@@ -1,0 +1,69 @@
+#include "engine/core/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void Fail(const std::filesystem::path& path, const char* step) {
+    throw FileError("file '" + path.string() + "': " + step + " failed: " + std::strerror(errno));
+}
+
+[[noreturn]] void CloseAndFail(int fd, const std::filesystem::path& path, const char* step) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    Fail(path, step);
+}
+
+void WriteAll(int fd, const uint8_t* data, std::size_t size, const std::filesystem::path& temp) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            CloseAndFail(fd, temp, "write");
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+// Makes the rename itself durable; best effort, as some file systems refuse to sync folders.
+void SyncFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& path) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
+void AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const std::filesystem::path temp = TempPath(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(temp, "open");
+    WriteAll(fd, bytes.data(), bytes.size(), temp);
+    if (::fsync(fd) != 0) CloseAndFail(fd, temp, "fsync");
+    if (::close(fd) != 0) Fail(temp, "close");
+    if (std::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "rename");
+    SyncFolder(path);
+}
+
+void AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
+    Write(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+} // namespace engine

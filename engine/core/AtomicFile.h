@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+
+// Thrown when a file cannot be written; the message names the file and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whole-file writes that never leave a half-written file under the real name: the bytes go to
+// "<name>.tmp", are flushed to the disk (fsync), and the temporary file is then renamed over the
+// target. A crash mid-way leaves the old file intact and at worst a stray ".tmp" that readers ignore.
+class AtomicFile {
+public:
+    // Replaces `path` with `bytes` atomically; throws FileError on any failure.
+    static void Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    // Write for text.
+    static void Write(const std::filesystem::path& path, std::string_view text);
+    // The temporary name Write uses for `path`.
+    static std::filesystem::path TempPath(const std::filesystem::path& path);
+};
+
+} // namespace engine
