@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+
+class SerialExecutor;
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// One HTTP exchange to send.
+struct HttpRequest {
+    std::string method = "GET";               // "GET" or "POST"
+    std::string url;                          // http:// or https:// only
+    HttpHeaders headers;                      // sent as "Name: value"
+    std::vector<uint8_t> body;                // POST body, sent as is
+    std::chrono::milliseconds timeout{10000}; // for the whole exchange, connection included
+};
+
+// What came back. `error` is empty only for a completed exchange with a 2xx status; otherwise it
+// says what went wrong ("HTTP status 404", or the network error with status 0).
+struct HttpResponse {
+    long status = 0;
+    std::vector<uint8_t> body;
+    std::string error;
+
+    // True for a completed exchange with a 2xx status.
+    bool Ok() const { return error.empty(); }
+    // True when no HTTP answer arrived at all (refused, timed out, bad address, TLS failure).
+    bool IsNetworkError() const { return status == 0 && !error.empty(); }
+    // The body as text.
+    std::string BodyText() const { return std::string(body.begin(), body.end()); }
+};
+
+// Asynchronous HTTP over libcurl. Requests run one after another on the client's own worker thread;
+// each completion callback is posted to the main-thread queue given at construction, so game code
+// only ever sees results on the main thread. TLS certificates and host names are always verified.
+// Destroying the client aborts the request in flight and drops queued ones (their callbacks never run).
+class HttpClient {
+public:
+    using Callback = std::function<void(HttpResponse)>;
+
+    // A client delivering results through `queue`.
+    explicit HttpClient(MainThreadQueue& queue = MainThreadQueue::Main());
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The process-wide client, delivering through MainThreadQueue::Main().
+    static HttpClient& Shared();
+
+    // Sends a request; `done` runs on the main thread with the response.
+    void Send(HttpRequest request, Callback done);
+    // GET of `url` with optional headers and the default timeout.
+    void Get(const std::string& url, Callback done, HttpHeaders headers = {});
+    // POST of `body` to `url` with headers and the default timeout.
+    void Post(const std::string& url, std::vector<uint8_t> body, HttpHeaders headers, Callback done);
+
+    // Runs one exchange on the calling thread and returns its response (what the worker does).
+    static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);
+
+private:
+    MainThreadQueue& queue;
+    std::shared_ptr<std::atomic<bool>> aborting;
+    std::unique_ptr<SerialExecutor> worker;
+};
+
+} // namespace engine
