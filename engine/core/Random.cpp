@@ -55,10 +55,12 @@ int Random::Range(int min, int max) {
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(product >> 32));
 }
 
-float Random::Value() {
+float Random::ToUnitFloat(uint32_t bits) {
     // 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 makes both 0 and 1 reachable.
-    return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
+    return static_cast<float>(bits >> 8) / 16777215.0f;
 }
+
+float Random::Value() { return ToUnitFloat(NextUInt()); }
 
 float Random::Range(float min, float max) {
     const float t = Value();

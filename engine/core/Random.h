@@ -39,6 +39,9 @@ public:
     // Uniform point on the unit sphere's surface.
     glm::vec3 OnUnitSphere();
 
+    // Maps raw bits to [0, 1] the way Value does: the top 24 bits over 2^24 - 1, so 0 and 1 are reachable.
+    static float ToUnitFloat(uint32_t bits);
+
     // Process-wide generator used by game code; reseed it for reproducible runs.
     static Random& Shared();
 
