@@ -1,0 +1,151 @@
+#include "tools/layoutgen/FloorPlan.h"
+
+#include <stdexcept>
+
+#include "tools/layoutgen/Slots.h"
+
+namespace tools {
+
+FloorPlan::FloorPlan(const std::string& name, const std::string& recipe, uint64_t seed, int width,
+                     int depth, int height)
+    : rng(seed), floorSlot(static_cast<size_t>(width * depth), FLOOR),
+      tiles(static_cast<size_t>(width * depth), Tile::OPEN) {
+    if (width < 5 || depth < 5 || width > 30 || depth > 30 || height < 4 || height > 19)
+        throw std::runtime_error(name + ": size " + std::to_string(width) + "x" +
+                                 std::to_string(height) + "x" + std::to_string(depth) +
+                                 " is outside 5..30 by 4..19 by 5..30");
+    out.name = name;
+    out.recipe = recipe;
+    out.seed = seed;
+    out.floor.size.x = width;
+    out.floor.size.y = height;
+    out.floor.size.z = depth;
+    out.floor.walls = {WALL, WALL_TRIM};
+    for (int z = 0; z < depth; ++z)
+        for (int x = 0; x < width; ++x)
+            if (IsRing(x, z)) Set(x, z, Tile::OUTER);
+}
+
+bool FloorPlan::IsRing(int x, int z) const {
+    return x == 0 || z == 0 || x == Width() - 1 || z == Depth() - 1;
+}
+
+bool FloorPlan::IsWalkable(int x, int z) const {
+    if (!Inside(x, z)) return false;
+    Tile t = At(x, z);
+    return t == Tile::OPEN || t == Tile::DOOR || t == Tile::PASSABLE || t == Tile::RESERVED;
+}
+
+bool FloorPlan::IsWallLike(int x, int z) const {
+    if (!Inside(x, z)) return false;
+    Tile t = At(x, z);
+    return t == Tile::OUTER || t == Tile::WALL;
+}
+
+bool FloorPlan::WalkableConnected() const {
+    std::vector<char> seen(tiles.size(), 0);
+    std::vector<int> stack;
+    int total = 0;
+    for (int z = 0; z < Depth(); ++z)
+        for (int x = 0; x < Width(); ++x)
+            if (IsWalkable(x, z)) {
+                ++total;
+                if (stack.empty() && !seen[Index(x, z)]) {
+                    stack.push_back(Index(x, z));
+                    seen[Index(x, z)] = 1;
+                }
+            }
+    int reached = 0;
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    while (!stack.empty()) {
+        int at = stack.back();
+        stack.pop_back();
+        ++reached;
+        int x = at % Width(), z = at / Width();
+        for (const auto& s : steps) {
+            int nx = x + s[0], nz = z + s[1];
+            if (IsWalkable(nx, nz) && !seen[Index(nx, nz)]) {
+                seen[Index(nx, nz)] = 1;
+                stack.push_back(Index(nx, nz));
+            }
+        }
+    }
+    return reached == total;
+}
+
+void FloorPlan::BuildShell() {
+    int top = Height() - 1;
+    for (int z = 0; z < Depth(); ++z)
+        for (int x = 0; x < Width(); ++x) {
+            if (!IsRing(x, z)) continue;
+            bool corner = (x == 0 || x == Width() - 1) && (z == 0 || z == Depth() - 1);
+            out.floor.layout.floor.push_back({corner ? WALL_TRIM : WALL, x, 0, z});
+            for (int y = 1; y <= top; ++y)
+                out.floor.layout.outerWalls.push_back({(corner || y == top) ? WALL_TRIM : WALL, x, y, z});
+        }
+}
+
+void FloorPlan::AddWindows(int spacing, int rows) {
+    int top = Height() - 1;
+    for (SourceCell& cell : out.floor.layout.outerWalls) {
+        int x = cell.x, z = cell.z;
+        bool corner = (x == 0 || x == Width() - 1) && (z == 0 || z == Depth() - 1);
+        if (corner || cell.y < 2 || cell.y >= top || cell.y >= 2 + rows) continue;
+        int along = (x == 0 || x == Width() - 1) ? z : x;
+        int length = (x == 0 || x == Width() - 1) ? Depth() : Width();
+        if (along < 2 || along > length - 3 || along % spacing != 0) continue;
+        // An inner wall meeting the ring here would show through the glass.
+        bool joint = IsWallLike(x + 1, z) && At(x + 1, z) == Tile::WALL;
+        joint = joint || (IsWallLike(x - 1, z) && At(x - 1, z) == Tile::WALL);
+        joint = joint || (IsWallLike(x, z + 1) && At(x, z + 1) == Tile::WALL);
+        joint = joint || (IsWallLike(x, z - 1) && At(x, z - 1) == Tile::WALL);
+        if (!joint) cell.id = WINDOW;
+    }
+}
+
+void FloorPlan::BuildCeiling() {
+    int top = Height() - 1;
+    for (int z = 1; z < Depth() - 1; ++z)
+        for (int x = 1; x < Width() - 1; ++x)
+            if (At(x, z) != Tile::STAIRS) out.floor.layout.ceiling.push_back({CEILING, x, top, z});
+}
+
+void FloorPlan::SetFloorSlot(const Room& room, int slot) {
+    for (int z = room.z0; z <= room.z1; ++z)
+        for (int x = room.x0; x <= room.x1; ++x) floorSlot[Index(x, z)] = slot;
+}
+
+void FloorPlan::AddFurniture(int slot, int x, int y, int z, int d, const std::string& item) {
+    SourceCell cell{slot, x, y, z, d};
+    if (!item.empty()) cell.i = item;
+    out.floor.layout.furniture.push_back(cell);
+}
+
+void FloorPlan::AddBonus(int slot, int x, int y, int z, int d) {
+    out.floor.layout.bonus.push_back({slot, x, y, z, d});
+}
+
+LayoutSource FloorPlan::Finish() {
+    // Inner floor tiles go in last so each takes the slot its room chose.
+    for (int z = 1; z < Depth() - 1; ++z)
+        for (int x = 1; x < Width() - 1; ++x)
+            if (At(x, z) != Tile::WALL) out.floor.layout.floor.push_back({floorSlot[Index(x, z)], x, 0, z});
+            else out.floor.layout.floor.push_back({INNER_WALL, x, 0, z});
+    return out;
+}
+
+int FacingAwayFromWall(const FloorPlan& plan, int x, int z) {
+    if (plan.IsWallLike(x - 1, z)) return 0;    // wall behind at -x: face +x
+    if (plan.IsWallLike(x, z + 1)) return 90;   // wall at +z: face -z
+    if (plan.IsWallLike(x + 1, z)) return 180;  // wall at +x: face -x
+    if (plan.IsWallLike(x, z - 1)) return 270;  // wall at -z: face +z
+    return 0;
+}
+
+int FacingToward(int x, int z, int tx, int tz) {
+    int dx = tx - x, dz = tz - z;
+    if (dx * dx >= dz * dz) return dx >= 0 ? 0 : 180;
+    return dz >= 0 ? 270 : 90;
+}
+
+} // namespace tools

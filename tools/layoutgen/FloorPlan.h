@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/layoutgen/LayoutSource.h"
+#include "tools/layoutgen/SplitMix.h"
+
+namespace tools {
+
+// What stands on a cell of the plan at walking height.
+enum class Tile { OPEN, OUTER, WALL, DOOR, STAIRS, BLOCKED, PASSABLE, RESERVED };
+
+// A room: its inner rectangle (inclusive) and the kind of furnishing it gets.
+struct Room {
+    int x0 = 0;
+    int z0 = 0;
+    int x1 = 0;
+    int z1 = 0;
+    std::string kind;
+
+    int Width() const { return x1 - x0 + 1; }
+    int Depth() const { return z1 - z0 + 1; }
+    int Area() const { return Width() * Depth(); }
+};
+
+// A floor being planned: the footprint grid of tiles, the rooms and the layout written so far.
+// The outer wall ring runs along x = 0, x = width - 1, z = 0 and z = depth - 1; levels run from the
+// floor tiles at 0 to the ceiling at height - 1.
+class FloorPlan {
+public:
+    FloorPlan(const std::string& name, const std::string& recipe, uint64_t seed, int width, int depth,
+              int height);
+
+    int Width() const { return out.floor.size.x; }
+    int Depth() const { return out.floor.size.z; }
+    int Height() const { return out.floor.size.y; }
+    bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < Width() && z < Depth(); }
+    Tile At(int x, int z) const { return tiles[Index(x, z)]; }
+    void Set(int x, int z, Tile tile) { tiles[Index(x, z)] = tile; }
+    bool IsOpen(int x, int z) const { return Inside(x, z) && At(x, z) == Tile::OPEN; }
+    bool IsWalkable(int x, int z) const;
+    bool IsWallLike(int x, int z) const;
+    // True when every walkable cell can reach every other one (4-neighbour steps).
+    bool WalkableConnected() const;
+
+    // Floor tiles (ring tiles use the wall slot), outer walls with corner pillars and top band.
+    void BuildShell();
+    // Window panes in the outer walls every `spacing` cells, `rows` levels tall, skipping corners
+    // and cells where an inner wall meets the ring.
+    void AddWindows(int spacing, int rows);
+    // Ceiling over every inner cell that holds no stairs.
+    void BuildCeiling();
+    void SetFloorSlot(const Room& room, int slot);
+
+    void AddFurniture(int slot, int x, int y, int z, int d, const std::string& item = "");
+    void AddBonus(int slot, int x, int y, int z, int d);
+    LayoutSource Finish();
+
+    SplitMix rng;
+    LayoutSource out;
+    std::vector<Room> rooms;
+    std::vector<int> floorSlot;  // floor tile slot per cell
+
+private:
+    int Index(int x, int z) const { return z * Width() + x; }
+    bool IsRing(int x, int z) const;
+    std::vector<Tile> tiles;
+};
+
+// Rotation that makes a piece standing on (x, z) face away from its wall neighbour (or toward
+// open floor), in the palette's model convention: front along +x at 0, +90 turning +x to -z.
+int FacingAwayFromWall(const FloorPlan& plan, int x, int z);
+// Rotation facing from (x, z) toward (tx, tz) along the main axis.
+int FacingToward(int x, int z, int tx, int tz);
+
+} // namespace tools
