@@ -12,16 +12,16 @@ namespace game {
 
 // The eight block lists of a floor layout.
 struct Layout {
-  std::vector<BlockType> stairs;
-  std::vector<BlockType> furniture;
-  std::vector<BlockType> innerWalls;
-  std::vector<BlockType> floor;
-  std::vector<BlockType> doors;
-  std::vector<BlockType> outerWalls;
-  std::vector<BlockType> ceiling;
-  std::vector<BlockType> bonus;
+    std::vector<BlockType> stairs;
+    std::vector<BlockType> furniture;
+    std::vector<BlockType> innerWalls;
+    std::vector<BlockType> floor;
+    std::vector<BlockType> doors;
+    std::vector<BlockType> outerWalls;
+    std::vector<BlockType> ceiling;
+    std::vector<BlockType> bonus;
 
-  bool operator==(const Layout&) const = default;
+    bool operator==(const Layout&) const = default;
 };
 
 // The eight lists by member and field name, in the declared order.
@@ -39,11 +39,11 @@ inline constexpr std::array<std::pair<LayoutList, const char*>, 8> LAYOUT_LISTS{
 
 // One stored floor layout: its wall ids, its block lists and its size (x wide, y levels, z deep).
 struct Floor {
-  std::vector<int> walls;
-  Layout layout;
-  glm::ivec3 size{0, 0, 0};
+    std::vector<int> walls;
+    Layout layout;
+    glm::ivec3 size{0, 0, 0};
 
-  bool operator==(const Floor&) const = default;
+    bool operator==(const Floor&) const = default;
 };
 
 }  // namespace game
