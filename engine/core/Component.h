@@ -95,6 +95,7 @@ class Component {
   bool started_ = false;
   bool pendingStart_ = false;
   bool destroyed_ = false;
+  bool destroyNotified_ = false;
   int routineCount_ = 0;
   uint64_t creationIndex_ = 0;
 };

@@ -160,7 +160,7 @@ struct RoutineState {
   std::coroutine_handle<> current;  // innermost suspended frame, resumed when the wait ends
   RoutineWait wait;
   bool running = false;             // inside a step right now
-  bool finished = false;
+  bool finished = false;            // ended or stopped; its frames are freed once it is not running
 };
 
 // Every started routine of a scene, in start order. The scene resumes them once per frame.
@@ -188,12 +188,11 @@ class RoutineRunner {
   bool WaitEnded(RoutineWait& wait) const;
   void Resume(RoutineState& state);
   void Finish(RoutineState& state);
-  void Compact();
+  void Report(const RoutineState& state, std::exception_ptr error) const;
+  RoutineState* FindState(uint64_t id) const;
 
   std::vector<std::unique_ptr<RoutineState>> states_;
   uint64_t nextId_ = 1;
-  int stepping_ = 0;
-  bool needsCompact_ = false;
 };
 
 }  // namespace engine

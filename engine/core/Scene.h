@@ -51,9 +51,11 @@ class Scene {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // A new template root: a hierarchy that never runs and is only cloned by Instantiate.
   GameObject* CreateTemplate(std::string name);
-  // Clones an object (a template or a live one) with its children and components. The copy is active
-  // as the original's own switch says (a template's root copy is made active). Placed under parent
-  // with its local placement, or with the original's world placement when worldPositionStays.
+  // Clones an object (a template or a live one) with its children and components; every switch is
+  // copied, so a copy of an active template root starts active (Awake and OnEnable run once the whole
+  // copy is made, parents first). Placed under parent with the original's local placement, or with
+  // its world placement when worldPositionStays. Throws std::logic_error naming a component that
+  // cannot be cloned (and makes nothing).
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
                           bool worldPositionStays = false);
   // Clones and places the copy at a world position and rotation.
@@ -105,9 +107,11 @@ class Scene {
   GameObject* CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
                         std::vector<std::pair<const Component*, Component*>>& copies);
   void RegisterComponent(Component& component);
-  void ComponentActivated(Component& component);
-  void ComponentDeactivated(Component& component);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
   void MarkDestroyed(GameObject& object);
+  void NotifyDestroyed();
+  void FreeMarked();
   template <class Hook>
   void Invoke(Component& component, const char* hookName, Hook&& hook);
   template <class T>
@@ -115,6 +119,7 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
+  std::vector<GameObject*> templateRoots_;
   std::vector<Component*> components_;  // every live component, in creation order
   std::vector<Component*> pendingStart_;
   std::vector<Component*> destroyedComponents_;

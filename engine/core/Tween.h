@@ -45,6 +45,8 @@ class TweenSettings {
   Self& SetTarget(GameObject* target) { return Set([&](TweenCore& t) { t.target = target; }); }
   // Runs on real time, ignoring the time scale and pauses.
   Self& SetUnscaled(bool unscaled = true) { return Set([&](TweenCore& t) { t.unscaled = unscaled; }); }
+  // With false, a completed tween is not removed: it rests at its end until Restart or Kill.
+  Self& SetAutoKill(bool autoKill) { return Set([&](TweenCore& t) { t.autoKill = autoKill; }); }
   Self& OnUpdate(std::function<void()> callback) { return Set([&](TweenCore& t) { t.onUpdate = std::move(callback); }); }
   // After each loop (the last one included).
   Self& OnStepComplete(std::function<void()> callback) {
@@ -62,6 +64,8 @@ class TweenSettings {
   }
   // Jumps to the end and completes (endless loops: ignored).
   void Complete() const { Kill(true); }
+  // Back to the start (delay included) and playing; a tween kept with SetAutoKill(false) replays.
+  void Restart() const { Set([](TweenCore& t) { t.Restart(); }); }
   void Pause() const { Set([](TweenCore& t) { t.playing = false; }); }
   void Play() const { Set([](TweenCore& t) { t.playing = true; }); }
   // Still running (not completed, not killed).
@@ -147,15 +151,19 @@ class Tween : public TweenSettings<Tween> {
                            RotateMode mode = RotateMode::FAST);
   static Tween RotateLocal(Transform& transform, const glm::quat& end, float duration);
 
-  // A punch: the value swings towards base + punch and back, vibrato half-swings that shrink to
-  // nothing, ending exactly where it began. elasticity (0..1) scales the back swings.
+  // A punch: the value swings out to base + punch and back, in vibrato half-swings that shrink
+  // linearly to nothing, ending exactly where it began; the first swing reaches the full punch.
+  // elasticity (0..1) scales the swings to the opposite side (0: they stay on the punch's side).
+  // Punches and shakes follow their own curve, not an ease.
   static Tween Punch(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                      const glm::vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-  // A shake: the value jumps to random offsets within strength, vibrato times per second, fading
-  // out and ending exactly where it began. randomness (0..180 degrees) spreads the directions.
+  // A shake: the value moves between random offsets within strength, vibrato of them per second,
+  // shrinking to nothing when fadeOut, and ends exactly where it began. randomness (0..180 degrees)
+  // is how far each direction may turn from the opposite of the last one. The offsets come from the
+  // tween's own generator, so a shake never changes the game's random draws.
   static Tween Shake(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                      float duration, const glm::vec3& strength, int vibrato = 10,
-                     float randomness = 90.0f);
+                     float randomness = 90.0f, bool fadeOut = true);
   static Tween PunchPosition(Transform& transform, const glm::vec3& punch, float duration,
                              int vibrato = 10, float elasticity = 1.0f);
   static Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration,
@@ -163,11 +171,11 @@ class Tween : public TweenSettings<Tween> {
   static Tween PunchRotation(Transform& transform, const glm::vec3& punchDegrees, float duration,
                              int vibrato = 10, float elasticity = 1.0f);
   static Tween ShakePosition(Transform& transform, float duration, const glm::vec3& strength,
-                             int vibrato = 10, float randomness = 90.0f);
+                             int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
   static Tween ShakeRotation(Transform& transform, float duration, const glm::vec3& strengthDegrees,
-                             int vibrato = 10, float randomness = 90.0f);
+                             int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
   static Tween ShakeScale(Transform& transform, float duration, const glm::vec3& strength,
-                          int vibrato = 10, float randomness = 90.0f);
+                          int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 
   // Calls back once after a delay.
   static Tween DelayedCall(float delay, std::function<void()> callback, bool unscaled = false);

@@ -33,6 +33,7 @@ class TweenCore {
   float overshoot = DEFAULT_OVERSHOOT;
   bool unscaled = false;
   bool relative = false;
+  bool autoKill = true;  // false: a completed tween stays, paused at its end, for Restart
   GameObject* target = nullptr;
   std::function<void()> onUpdate, onStepComplete, onComplete, onKill;
 
@@ -60,8 +61,15 @@ class TweenCore {
   // Fraction of the tween done: of all loops, or of the current loop.
   float ElapsedPercentage(bool includeLoops) const;
 
+  // Back to the start (values shown at their start) and playing again; start values are kept.
+  void Restart();
+
   // Turns a tween to a target into one from that value to the current one (value tweens only).
   virtual bool MakeFrom() { return false; }
+  // Shows a from value at once (value tweens only).
+  virtual void ApplyFrom() {}
+  // Kills the tweens inside this one (a sequence's children) that are tied to an object.
+  virtual void KillTargetInside(const GameObject& /*target*/) {}
 
  protected:
   // Reads the start values (when the tween first runs after its delay).
@@ -73,7 +81,7 @@ class TweenCore {
   float Progress(double position) const;
 
  private:
-  void RenderSpan(double from, double to, bool forward);
+  void RenderLoop(double from, double to, int loop, bool loopBegins);
   void FinishIfDone();
 };
 
@@ -127,7 +135,7 @@ class ValueTween : public TweenCore {
     fromIsStart_ = true;
   }
   // Applies a from value at once, so the object shows it while the tween waits for its delay.
-  void ApplyFrom() {
+  void ApplyFrom() override {
     if (!hasFrom_ || started) return;
     Startup();
     started = true;
