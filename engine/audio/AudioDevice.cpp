@@ -3,12 +3,24 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/OpenAlDevice.h"
 
 namespace engine {
 
+namespace {
+
+AudioDevice* current = nullptr;
+
+}  // namespace
+
 AudioDevice::AudioDevice() : mixer(std::make_shared<AudioMixer>()) {}
+
+AudioDevice* AudioDevice::Current() { return current; }
+
+void AudioDevice::SetCurrent(AudioDevice* device) { current = device; }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool silent, std::string* warning) {
   if (silent) return std::make_unique<NullAudioDevice>();
@@ -23,6 +35,14 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(bool silent, std::string* warning
 std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::string& name,
                                                  const std::vector<std::uint8_t>& bytes) {
   return CreateClip(name, DecodeAudio(bytes, name));
+}
+
+std::shared_ptr<AudioClip> AudioDevice::LoadClipResource(const std::string& path) {
+  if (!Resources::Exists(path)) {
+    Log::Warning("sound \"{}\" is not among the resources", path);
+    return nullptr;
+  }
+  return LoadClip(path, Resources::LoadBytes(path));
 }
 
 }  // namespace engine

@@ -26,12 +26,21 @@ class AudioDevice {
   // card can be opened; in the latter case `warning` (if given) receives the reason.
   static std::unique_ptr<AudioDevice> Open(bool silent, std::string* warning = nullptr);
 
+  // The device the run plays through, for code that has no reference to it; nullptr before one
+  // is set.
+  static AudioDevice* Current();
+  static void SetCurrent(AudioDevice* device);
+
   AudioMixer& Mixer() { return *mixer; }
   // Uploads decoded sound as a clip.
   virtual std::shared_ptr<AudioClip> CreateClip(const std::string& name, const PcmData& pcm) = 0;
   // Decodes WAV or Ogg Vorbis bytes and uploads them; throws naming `name` on bad data.
   std::shared_ptr<AudioClip> LoadClip(const std::string& name,
                                       const std::vector<std::uint8_t>& bytes);
+  // Loads the clip of a resource path such as "Sounds/wood1" (a .wav or .ogg file); nullptr,
+  // with a warning naming the path, when there is no such resource. Throws naming the path when
+  // the file cannot be read or decoded.
+  std::shared_ptr<AudioClip> LoadClipResource(const std::string& path);
   // A new stopped source with no clip, volume 1, pitch 1, straight to the output.
   virtual std::unique_ptr<AudioSource> CreateSource() = 0;
   // Holds or continues every sound at once (the application going to the background).

@@ -6,50 +6,11 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDecoder.h"
+#include "tests/engine/audio/WavBytes.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put16(Bytes& bytes, unsigned value) {
-  bytes.push_back(std::uint8_t(value));
-  bytes.push_back(std::uint8_t(value >> 8));
-}
-void Put32(Bytes& bytes, std::uint32_t value) {
-  Put16(bytes, value & 0xFFFF);
-  Put16(bytes, value >> 16);
-}
-void PutTag(Bytes& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
-
-void PutChunk(Bytes& bytes, const char* tag, const Bytes& body) {
-  PutTag(bytes, tag);
-  Put32(bytes, std::uint32_t(body.size()));
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  if (body.size() & 1) bytes.push_back(0);
-}
-
-Bytes FormatChunk(unsigned format, unsigned channels, std::uint32_t rate, unsigned bits) {
-  Bytes body;
-  Put16(body, format);
-  Put16(body, channels);
-  Put32(body, rate);
-  Put32(body, rate * channels * bits / 8);
-  Put16(body, channels * bits / 8);
-  Put16(body, bits);
-  return body;
-}
-
-// A RIFF WAVE file of the given chunks.
-Bytes Wav(const std::vector<std::pair<const char*, Bytes>>& chunks) {
-  Bytes body;
-  PutTag(body, "WAVE");
-  for (auto& [tag, chunk] : chunks) PutChunk(body, tag, chunk);
-  Bytes file;
-  PutTag(file, "RIFF");
-  Put32(file, std::uint32_t(body.size()));
-  file.insert(file.end(), body.begin(), body.end());
-  return file;
-}
+using namespace wavbytes;
 
 TEST(AudioDecoderTest, ReadsSixteenBitMonoAfterOddSizedChunks) {
   Bytes data;
