@@ -1,0 +1,27 @@
+# Block meshes, textures and sounds, generated from the sources in assets/art by our own tools.
+set(BS_ART ${CMAKE_CURRENT_SOURCE_DIR}/art)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${BS_ART}/models.txt ${BS_ART}/prefabs.txt ${BS_ART}/sounds.txt ${BS_ART}/music.txt)
+
+# bs_art_outputs(VAR LIST DIR EXT): the files a name list becomes, DIR/<name>.EXT in the resource folder.
+function(bs_art_outputs var list dir ext)
+  file(STRINGS ${list} names)
+  set(outputs)
+  foreach(name ${names})
+    string(STRIP "${name}" name)
+    if(name)
+      list(APPEND outputs ${BS_RESOURCE_DIR}/${dir}/${name}.${ext})
+    endif()
+  endforeach()
+  set(${var} ${outputs} PARENT_SCOPE)
+endfunction()
+
+bs_art_outputs(BS_MODEL_FILES ${BS_ART}/models.txt Models/Blocks mesh)
+bs_art_outputs(BS_PREFAB_FILES ${BS_ART}/prefabs.txt Models/Blocks mesh)
+add_custom_command(OUTPUT ${BS_MODEL_FILES} ${BS_PREFAB_FILES}
+  COMMAND meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
+          ${BS_RESOURCE_DIR}
+  DEPENDS meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
+  COMMENT "Generating block meshes" VERBATIM)
+add_custom_target(art_meshes DEPENDS ${BS_MODEL_FILES} ${BS_PREFAB_FILES})
+add_dependencies(resources art_meshes)

@@ -1,0 +1,59 @@
+// meshgen: builds the block meshes from their box compositions.
+//   meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR
+// writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model. The two lists are the names other
+// data refers to; a model missing from its list, or a listed name without a model, is an error.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/MeshFile.h"
+#include "tools/artcommon/SourceFile.h"
+#include "tools/artcommon/TileTable.h"
+#include "tools/meshgen/ModelSource.h"
+
+namespace tools {
+
+namespace fs = std::filesystem;
+
+void CheckListed(const std::vector<ModelDefinition>& models, bool prefab, const fs::path& list) {
+    const std::vector<std::string> names = ReadNameList(list);
+    const std::set<std::string> listed(names.begin(), names.end());
+    std::set<std::string> defined;
+    for (const ModelDefinition& m : models)
+        if (m.prefab == prefab) defined.insert(m.name);
+    for (const std::string& name : listed)
+        if (!defined.count(name)) throw std::runtime_error(list.string() + ": \"" + name + "\" has no model");
+    for (const std::string& name : defined)
+        if (!listed.count(name)) throw std::runtime_error(list.string() + ": model \"" + name + "\" is not listed");
+}
+
+int Run(int argc, char** argv) {
+    if (argc != 6) {
+        std::cerr << "usage: meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR\n";
+        return 2;
+    }
+    const TileTable tiles = TileTable::Load(argv[2]);
+    const std::vector<ModelDefinition> models = ReadModelSource(argv[1], tiles);
+    CheckListed(models, false, argv[3]);
+    CheckListed(models, true, argv[4]);
+    const fs::path out = fs::path(argv[5]) / "Models" / "Blocks";
+    for (const ModelDefinition& model : models) {
+        const engine::MeshData mesh = BuildBoxMesh(model.boxes, model.name);
+        WriteBytes(out / (model.name + ".mesh"), engine::MeshFile::Encode(mesh));
+    }
+    return 0;
+}
+
+} // namespace tools
+
+int main(int argc, char** argv) {
+    try {
+        return tools::Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "meshgen: " << e.what() << "\n";
+        return 1;
+    }
+}

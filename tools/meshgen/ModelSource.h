@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/artcommon/TileTable.h"
+#include "tools/meshgen/BoxModel.h"
+
+namespace tools {
+
+// One model to generate: its resource name and its boxes with their tiles resolved.
+struct ModelDefinition {
+    std::string name;
+    std::vector<Box> boxes;
+    bool prefab = false;  // textured by tile (0, 0); the game adds the material's tile
+};
+
+// Reads the model sources (assets/art/models.json):
+//   "shapes":  name -> list of boxes, whose tile names may be slots "$frame" filled by each model
+//   "models":  name -> {"boxes": [...]} or {"shape": name, "slots": {"frame": tile, ...}}
+//   "prefabs": name -> {"boxes": [...]} or {"shape": ...}; every face gets tile (0, 0)
+// A box: "from" and "to" corners in sixteenths (x, z from -8 to 8, y from 0 up); tile names "tile"
+// (every face), "side" (the four sides), "top", "bottom", "north" (+z), "south" (-z), "west" (-x),
+// "east" (+x), later keys overriding earlier ones in that order; "fit": "stretch" to show the whole
+// tile once per face. Furniture faces -x with its back at +x, like a painting on a wall.
+// Errors name the file, the model and the box.
+std::vector<ModelDefinition> ReadModelSource(const std::filesystem::path& path, const TileTable& tiles);
+
+} // namespace tools
