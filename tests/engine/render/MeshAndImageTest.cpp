@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+MeshData Quad(float size) {
+    MeshData data;
+    data.positions = {{0, 0, 0}, {size, 0, 0}, {0, size, 0}, {size, size, 0}};
+    data.indices = {0, 2, 1, 2, 3, 1};
+    return data;
+}
+
+TEST(MeshTest, RefillingKeepsTheIdentityAndMovesTheRevision) {
+    Mesh mesh(Quad(1), "MeshChunk0");
+    uint64_t id = mesh.Id(), revision = mesh.Revision();
+    mesh.SetData(Quad(3));
+    EXPECT_EQ(mesh.Id(), id);
+    EXPECT_GT(mesh.Revision(), revision);
+    EXPECT_EQ(mesh.Data().bounds.Max(), glm::vec3(3, 3, 0)) << "bounds follow the new contents";
+    mesh.Clear();
+    EXPECT_EQ(mesh.Data().VertexCount(), 0u);
+    EXPECT_NE(Mesh(Quad(1)).Id(), id);
+}
+
+TEST(MeshTest, InconsistentDataIsRefusedAndTheOldContentsStay) {
+    Mesh mesh(Quad(1), "Stairs");
+    MeshData broken = Quad(2);
+    broken.indices.push_back(9);
+    broken.indices.push_back(0);
+    broken.indices.push_back(1);
+    try {
+        mesh.SetData(broken);
+        FAIL() << "an index past the vertices was taken";
+    } catch (const MeshError& error) {
+        EXPECT_NE(std::string(error.what()).find("Stairs"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(mesh.Data().indices.size(), 6u);
+    EXPECT_EQ(mesh.Data().bounds.Max(), glm::vec3(1, 1, 0));
+}
+
+TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
+    Image image(3, 2);
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(2, 1, {10, 20, 30, 128});
+    std::string path = (std::filesystem::temp_directory_path() / "bs_render_roundtrip.png").string();
+    image.WritePng(path);
+    Image back = Image::LoadPng(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels, image.pixels);
+}
+
+TEST(ImageTest, FlippingSwapsRowsTopToBottom) {
+    Image image(1, 3);
+    image.Set(0, 0, {1, 0, 0, 255});
+    image.Set(0, 2, {3, 0, 0, 255});
+    image.FlipVertically();
+    EXPECT_EQ(image.At(0, 0).r, 3);
+    EXPECT_EQ(image.At(0, 1).r, 0);
+    EXPECT_EQ(image.At(0, 2).r, 1);
+}
+
+TEST(ImageTest, UnreadablePicturesAreReportedWithTheirPath) {
+    std::string missing = "/nonexistent/Textures/atlas.png";
+    std::string garbage = (std::filesystem::temp_directory_path() / "bs_render_garbage.png").string();
+    std::ofstream(garbage) << "not a picture";
+    for (const std::string& path : {missing, garbage}) {
+        try {
+            Texture::FromPng(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove(garbage);
+    EXPECT_THROW(Texture{Image{}}, std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace engine
