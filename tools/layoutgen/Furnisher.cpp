@@ -1,5 +1,7 @@
 #include "tools/layoutgen/Furnisher.h"
 
+#include <algorithm>
+
 #include "tools/layoutgen/Slots.h"
 
 namespace tools {
@@ -113,8 +115,10 @@ bool IsPassableSlot(int slot) {
 
 void FurnishRoom(FloorPlan& plan, const Room& room, const RoomKind& kind) {
     plan.SetFloorSlot(room, kind.floorSlot);
+    // A kind's counts suit a room of about 6 by 6; larger rooms get up to three times as much.
+    int scale = std::clamp(room.Area() / 36, 1, 3);
     for (const Piece& piece : kind.pieces)
-        for (int i = 0; i < piece.count; ++i)
+        for (int i = 0; i < piece.count * scale; ++i)
             if (!PlaceOne(plan, room, piece)) break;
     PlaceNpcs(plan, room, kind.npcPlaces);
 }

@@ -46,9 +46,9 @@ LayoutSource Hall() {
     plan.AddWindows(2, 2);
     NeedStairs(plan);
     FurnishRoom(plan, Inside(plan),
-                {"lobby", FLOOR, {{COUNTER, 3, S::WALL}, {SOFA, 3, S::WALL}, {PLANT, 4, S::CORNER},
-                                  {TABLE, 1, S::CENTRE}, {LAMP, 2, S::WALL}, {PAINTING, 3, S::HIGH},
-                                  {RUG, 3, S::CENTRE}}, 2});
+                {"lobby", FLOOR, {{COUNTER, 2, S::WALL, "computer"}, {SOFA, 2, S::WALL}, {PLANT, 2, S::CORNER},
+                                  {TABLE, 1, S::TABLE_SET}, {PLANT, 1, S::WALL}, {LAMP, 1, S::WALL},
+                                  {PAINTING, 2, S::HIGH}, {RUG, 1, S::CENTRE}}, 3});
     return Close(plan);
 }
 

@@ -12,12 +12,12 @@ using S = Spot;
 
 std::vector<RoomKind> Apartments() {
     return {
-        {"living", FLOOR, {{SOFA, 2, S::WALL}, {TABLE, 1, S::TABLE_SET}, {SHELF, 1, S::WALL},
-                           {LAMP, 1, S::CORNER}, {PLANT, 1, S::CORNER}, {PAINTING, 2, S::HIGH},
-                           {RUG, 1, S::CENTRE}}, 2},
-        {"bedroom", FLOOR_ROOM, {{BED, 2, S::WALL}, {WARDROBE, 1, S::WALL}, {LAMP, 1, S::CORNER},
+        {"living", FLOOR, {{SOFA, 3, S::WALL}, {TABLE, 1, S::TABLE_SET, "table_lamp"}, {SHELF, 2, S::WALL},
+                           {LAMP, 1, S::CORNER}, {PLANT, 2, S::CORNER}, {PAINTING, 2, S::HIGH},
+                           {RUG, 2, S::CENTRE}}, 2},
+        {"bedroom", FLOOR_ROOM, {{BED, 2, S::WALL}, {WARDROBE, 2, S::WALL}, {LAMP, 1, S::CORNER}, {RUG, 1, S::CENTRE},
                                  {PLANT, 1, S::CORNER}, {PAINTING, 1, S::HIGH}}, 1},
-        {"kitchen", FLOOR_ROOM, {{COUNTER, 2, S::WALL}, {STOVE, 1, S::WALL}, {TABLE, 1, S::TABLE_SET},
+        {"kitchen", FLOOR_ROOM, {{COUNTER, 3, S::WALL, "microwave"}, {STOVE, 1, S::WALL}, {TABLE, 1, S::TABLE_SET},
                                  {PLANT, 1, S::CORNER}}, 1},
         {"bath", FLOOR_ROOM, {{BATH, 1, S::WALL}, {PLANT, 1, S::CORNER}, {SHELF, 1, S::WALL}}, 0},
     };
@@ -25,68 +25,68 @@ std::vector<RoomKind> Apartments() {
 
 std::vector<RoomKind> Farm() {
     return {
-        {"barn", FLOOR, {{COW, 3, S::CENTRE}, {HAY, 3, S::CORNER}, {HAY, 2, S::WALL},
+        {"barn", FLOOR, {{COW, 4, S::CENTRE}, {HAY, 4, S::CORNER}, {HAY, 4, S::WALL},
                          {BARREL, 1, S::WALL}}, 1},
-        {"greenhouse", FLOOR_ROOM, {{CROP, 8, S::CENTRE}, {PLANT, 3, S::WALL}, {LAMP, 1, S::CORNER}}, 1},
-        {"storage", FLOOR, {{HAY, 3, S::WALL}, {BARREL, 2, S::CORNER}, {CHEST, 1, S::WALL},
+        {"greenhouse", FLOOR_ROOM, {{CROP, 14, S::CENTRE}, {PLANT, 5, S::WALL}, {LAMP, 1, S::CORNER}}, 1},
+        {"storage", FLOOR, {{HAY, 5, S::WALL}, {BARREL, 3, S::CORNER}, {CHEST, 1, S::WALL},
                             {SHELF, 1, S::WALL}}, 1},
     };
 }
 
 std::vector<RoomKind> Workshop() {
     return {
-        {"carpentry", FLOOR, {{WORKBENCH, 2, S::WALL}, {SHELF, 2, S::WALL}, {BARREL, 1, S::CORNER},
-                              {TABLE, 1, S::CENTRE}, {LAMP, 1, S::CORNER}}, 2},
-        {"forge", FLOOR_ROOM, {{ANVIL, 2, S::CENTRE}, {STOVE, 1, S::WALL}, {BARREL, 2, S::CORNER},
-                               {SHELF, 1, S::WALL}}, 1},
-        {"store", FLOOR, {{SHELF, 3, S::WALL}, {CHEST, 1, S::CORNER}, {WARDROBE, 1, S::WALL}}, 1},
+        {"carpentry", FLOOR, {{WORKBENCH, 3, S::WALL}, {SHELF, 3, S::WALL}, {BARREL, 2, S::CORNER},
+                              {TABLE, 2, S::CENTRE}, {LAMP, 1, S::CORNER}}, 2},
+        {"forge", FLOOR_ROOM, {{ANVIL, 2, S::CENTRE}, {STOVE, 2, S::WALL}, {BARREL, 3, S::CORNER},
+                               {SHELF, 2, S::WALL}}, 1},
+        {"store", FLOOR, {{SHELF, 5, S::WALL}, {CHEST, 1, S::CORNER}, {WARDROBE, 1, S::WALL}}, 1},
     };
 }
 
 std::vector<RoomKind> Restaurant() {
     return {
-        {"dining", FLOOR, {{TABLE, 3, S::TABLE_SET}, {PLANT, 2, S::CORNER}, {PAINTING, 2, S::HIGH},
+        {"dining", FLOOR, {{TABLE, 5, S::TABLE_SET}, {PLANT, 3, S::CORNER}, {PAINTING, 2, S::HIGH},
                            {LAMP, 1, S::CORNER}}, 2},
-        {"kitchen", FLOOR_ROOM, {{COUNTER, 3, S::WALL}, {STOVE, 2, S::WALL}, {SHELF, 1, S::WALL},
+        {"kitchen", FLOOR_ROOM, {{COUNTER, 4, S::WALL}, {STOVE, 2, S::WALL}, {SHELF, 2, S::WALL}, {COUNTER, 1, S::CENTRE},
                                  {BARREL, 1, S::CORNER}}, 1},
-        {"bar", FLOOR_ROOM, {{COUNTER, 2, S::WALL}, {CHAIR, 2, S::CENTRE}, {SHELF, 1, S::WALL},
+        {"bar", FLOOR_ROOM, {{COUNTER, 3, S::WALL}, {CHAIR, 3, S::CENTRE}, {SHELF, 1, S::WALL},
                              {PLANT, 1, S::CORNER}}, 1},
     };
 }
 
 std::vector<RoomKind> Office() {
     return {
-        {"open_plan", FLOOR, {{DESK, 3, S::TABLE_SET}, {COMPUTER, 2, S::WALL}, {PLANT, 2, S::CORNER},
-                              {SHELF, 1, S::WALL}}, 2},
+        {"open_plan", FLOOR, {{DESK, 5, S::TABLE_SET, "computer"}, {SHELF, 2, S::WALL}, {PLANT, 3, S::CORNER},
+                              {COMPUTER, 1, S::WALL}}, 2},
         {"meeting", FLOOR_ROOM, {{TABLE, 1, S::TABLE_SET}, {PAINTING, 1, S::HIGH}, {PLANT, 1, S::CORNER}}, 1},
-        {"lounge", FLOOR_ROOM, {{SOFA, 2, S::WALL}, {TABLE, 1, S::CENTRE}, {PLANT, 1, S::CORNER},
+        {"lounge", FLOOR_ROOM, {{SOFA, 3, S::WALL}, {TABLE, 1, S::CENTRE}, {PLANT, 1, S::CORNER},
                                 {LAMP, 1, S::CORNER}}, 1},
     };
 }
 
 std::vector<RoomKind> Laboratory() {
     return {
-        {"lab", FLOOR_ROOM, {{COUNTER, 3, S::WALL}, {CAULDRON, 1, S::CENTRE}, {SHELF, 2, S::WALL},
+        {"lab", FLOOR_ROOM, {{COUNTER, 4, S::WALL}, {CAULDRON, 2, S::CENTRE}, {SHELF, 3, S::WALL}, {TABLE, 1, S::CENTRE},
                              {COMPUTER, 1, S::WALL}}, 2},
-        {"servers", FLOOR, {{SERVER_RACK, 4, S::WALL}, {COMPUTER, 1, S::WALL}, {DESK, 1, S::TABLE_SET}}, 1},
-        {"green_lab", FLOOR_ROOM, {{CROP, 4, S::CENTRE}, {PLANT, 3, S::WALL}, {COUNTER, 1, S::WALL}}, 1},
+        {"servers", FLOOR, {{SERVER_RACK, 7, S::WALL}, {COMPUTER, 1, S::WALL}, {DESK, 1, S::TABLE_SET}}, 1},
+        {"green_lab", FLOOR_ROOM, {{CROP, 8, S::CENTRE}, {PLANT, 4, S::WALL}, {COUNTER, 1, S::WALL}}, 1},
     };
 }
 
 std::vector<RoomKind> Gallery() {
     return {
-        {"exhibit", FLOOR, {{PAINTING, 6, S::HIGH}, {PEDESTAL, 3, S::CENTRE}, {SOFA, 1, S::CENTRE},
+        {"exhibit", FLOOR, {{PAINTING, 10, S::HIGH}, {PEDESTAL, 4, S::CENTRE}, {SOFA, 1, S::CENTRE},
                             {PLANT, 2, S::CORNER}}, 2},
-        {"side_room", FLOOR_ROOM, {{PAINTING, 4, S::HIGH}, {PEDESTAL, 1, S::CENTRE}, {LAMP, 2, S::CORNER}}, 1},
+        {"side_room", FLOOR_ROOM, {{PAINTING, 6, S::HIGH}, {PEDESTAL, 2, S::CENTRE}, {SOFA, 1, S::WALL}, {LAMP, 2, S::CORNER}}, 1},
     };
 }
 
 std::vector<RoomKind> Bank() {
     return {
-        {"teller_hall", FLOOR, {{COUNTER, 3, S::WALL}, {DESK, 1, S::TABLE_SET}, {PLANT, 2, S::CORNER},
+        {"teller_hall", FLOOR, {{COUNTER, 5, S::WALL}, {DESK, 1, S::TABLE_SET}, {PLANT, 2, S::CORNER},
                                 {PAINTING, 1, S::HIGH}}, 2},
-        {"vault", FLOOR_ROOM, {{SAFE, 3, S::WALL}, {GOLD_PILE, 3, S::CENTRE}, {CHEST, 1, S::CORNER}}, 1},
-        {"manager", FLOOR_ROOM, {{DESK, 1, S::TABLE_SET}, {SHELF, 2, S::WALL}, {SAFE, 1, S::CORNER},
+        {"vault", FLOOR_ROOM, {{SAFE, 5, S::WALL}, {GOLD_PILE, 5, S::CENTRE}, {CHEST, 1, S::CORNER}}, 1},
+        {"manager", FLOOR_ROOM, {{DESK, 1, S::TABLE_SET, "computer"}, {SHELF, 3, S::WALL}, {SAFE, 1, S::CORNER},
                                  {LAMP, 1, S::CORNER}}, 1},
     };
 }
