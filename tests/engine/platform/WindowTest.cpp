@@ -60,7 +60,10 @@ TEST_P(WindowKindTest, MakesAContextThatRendersOffscreen) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WindowKindTest,
                          testing::Values(KindCase{"es", engine::GlContextKind::GLES_3_0},
-                                         KindCase{"core", engine::GlContextKind::GL_3_3_CORE}));
+                                         KindCase{"core", engine::GlContextKind::GL_3_3_CORE}),
+                         [](const testing::TestParamInfo<KindCase>& info) {
+                           return std::string(info.param.forced);
+                         });
 
 TEST(WindowTest, PrefersEsWhenNothingIsForced) {
   engine::WindowConfig config;
