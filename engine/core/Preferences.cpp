@@ -32,7 +32,8 @@ JsonValue Encode(const std::variant<int, float, std::string>& value) {
 
 std::variant<int, float, std::string> Decode(const JsonValue& entry, const std::string& key) {
     if (!entry.is_object() || entry.size() != 1) throw JsonError("entry '" + key + "' is not a typed value");
-    const auto& [type, value] = *entry.items().begin();
+    const std::string& type = entry.begin().key();
+    const JsonValue& value = entry.begin().value();
     if (type == "int" && value.is_number_integer()) {
         const int64_t wide = value.get<int64_t>();
         if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<int>(wide);
