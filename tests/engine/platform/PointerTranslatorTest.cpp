@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "tests/engine/platform/TouchText.h"
 
 namespace {
 
 using engine::Input;
 using engine::TouchPhase;
 using Button = engine::PointerTranslator::Button;
-
-// "id:phase" for every touch of a frame, e.g. "0:B 1:S".
-std::string Frame() {
-  static const char* letters = "BMSEC";
-  std::string text;
-  for (const engine::Touch& touch : Input::Touches()) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(touch.fingerId) + ':' + letters[static_cast<int>(touch.phase)];
-  }
-  return text;
-}
 
 class PointerTranslatorTest : public testing::Test {
  protected:
@@ -33,7 +23,7 @@ class PointerTranslatorTest : public testing::Test {
   std::string NextFrame(double now = 0.0) {
     pointers.EndOfEvents(now);
     Input::BeginFrame();
-    return Frame();
+    return TouchText();
   }
   glm::vec2 Position(int index) { return Input::GetTouch(index).position; }
 

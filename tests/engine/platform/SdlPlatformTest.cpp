@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
+#include "tests/engine/platform/TouchText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -16,17 +17,6 @@ namespace {
 
 using engine::Input;
 using engine::KeyCode;
-
-// "id:phase" for every touch of a frame, e.g. "0:B 1:S".
-std::string Touches() {
-  static const char* letters = "BMSEC";
-  std::string text;
-  for (const engine::Touch& touch : Input::Touches()) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(touch.fingerId) + ':' + letters[static_cast<int>(touch.phase)];
-  }
-  return text;
-}
 
 // A hidden 540x960 window under SDL's offscreen driver, polled by the frame loop; events are
 // pushed into SDL's queue as the system would deliver them.
@@ -45,7 +35,7 @@ class SdlPlatformTest : public testing::Test {
 
   std::string Frame() {
     application.RunFrame(1.0 / 60);
-    return Touches();
+    return TouchText();
   }
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
   void MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
