@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <glm/vec2.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class TypeFloor;
+class FastNewFloor;
+
+// The heads-up display as the game core sees it. The game never polls the screen: it pushes every
+// change through these operations, and the display updates its widgets at once or, for the coin
+// counter, once late in the frame. Shortfalls are shown here as toasts, never raised as errors.
+class UIController {
+public:
+    using Types = std::array<TypeFloor*, 8>;
+    using Amounts = std::array<double, 8>;
+    using FastSlots = std::array<TypeFloor*, 5>;
+
+    virtual ~UIController() = default;
+
+    // Stores the coin amount and marks the coin counter for redrawing late in the frame.
+    virtual void UpdatePoints(double points) = 0;
+    // Sets one resource counter's text and pulses it.
+    virtual void UpdateResource(int index, double amount, const Amounts& resources) = 0;
+    // Sets every resource counter's text.
+    virtual void UpdateResources(const Amounts& resources) = 0;
+    // Refreshes the fast-build types, the shown resource counters and the build and upgrade menus.
+    virtual void UpdateTypes(const Types& types, const Amounts& resources, double multiplier) = 0;
+    // Refreshes the buy state of every type's buttons.
+    virtual void UpdateCanBuy(const Amounts& resources, const Types& types) = 0;
+    // Refreshes the buy state of one type's buttons.
+    virtual void UpdateCanBuy(int index, const Amounts& resources, const Types& types) = 0;
+    // Refreshes the upgrade menu's buttons.
+    virtual void UpdateCanUpgrade() = 0;
+    // Marks a type as the next unlock offer, or hides the offer with nullptr.
+    virtual void UpdateNextForUnlock(TypeFloor* type) = 0;
+    // Hands the cheapest upgrade and whether a video pays it to the fast-upgrade button.
+    virtual void UpdateFastUpgrade(TypeFloor* min, double multiplier, bool isAdInFastUpgrade) = 0;
+    // Shows the five fast-build slots (nullptr: an empty slot, its button hidden).
+    virtual void ChangeFastBuildButtons(const FastSlots& slots) = 0;
+    // The fast-build button of a slot 0 to 4.
+    virtual FastNewFloor* GetFastFloorByIndex(int slot) = 0;
+    // Plays the drag hint on a fast-build button.
+    virtual void ShowHintToBuild(int slot) = 0;
+
+    // Appends a type's icon to the queue strip, flying in from `icon` when given.
+    virtual void AddToFloorsQueue(int index, engine::GameObject* icon, bool isAnim) = 0;
+    // Removes the first icon of the queue strip.
+    virtual void RemoveFirstFromTheQueue() = 0;
+
+    // The floor counter shows the word for floor and the count.
+    virtual void SetLevelsCounter(int count) = 0;
+    // Sets the current-floor ring's look for a type (-1 bonus, -2 odd floor).
+    virtual void UpdateCurrentFloorProgress(int index) = 0;
+    // Sets the current-floor ring's look and the queue strip's current-floor icon.
+    virtual void UpdateCurrentFloorProgressAndIcon(int index) = 0;
+    // Fills the current-floor ring to falledBlocks / count.
+    virtual void FillCurrentFloorProgress(int falledBlocks, int count) = 0;
+    // Screen position of a resource counter, where resource pickups fly to.
+    virtual glm::vec2 GetCounterPos(int index) = 0;
+
+    // Starts the floor-built texts.
+    virtual void EndOfTheLevel(int floor, const std::string& tiersKey, const std::string& layout,
+                               const std::string& tierName) = 0;
+    // Starts the evolve text of a type with the new tier's name.
+    virtual void Evolve(int index, const std::string& tierName, const std::string& tiersKey) = 0;
+    // Shows a newly opened type's resource counter and, above type 0, its banner.
+    virtual void FirstOpen(int index, TypeFloor* type, double multiplier) = 0;
+
+    // Toasts: "not_enough_coins", "queue_full".
+    virtual void ShowNotEnoughCoins() = 0;
+    virtual void ShowFullFloorsQueue() = 0;
+    // Toast naming the short resource with the amount held and the amount needed.
+    virtual void ShowNotEnoughResources(int index, double held, double needed) = 0;
+};
+
+}  // namespace game
