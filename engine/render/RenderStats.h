@@ -15,7 +15,7 @@ struct RenderStats {
     int uniformUploads = 0;
     int64_t triangles = 0;
     int meshUploads = 0;      // meshes sent to the GPU (first time or refilled)
-    int bufferCreations = 0;  // GPU buffers made; a refill that fits makes none
+    int bufferAllocations = 0;  // GPU buffer storage (re)allocated; a refill that fits needs none
     int textureUploads = 0;
 };
 

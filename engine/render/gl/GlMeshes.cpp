@@ -64,7 +64,6 @@ const GlMesh& GlMeshes::Bind(const Mesh& mesh) {
         gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
         gl.EnableVertexAttribArray(3);
         gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, colour)));
-        stats_.bufferCreations += 2;
     }
     device_.BindVertexArray(buffers.vao);
     if (buffers.revision != mesh.Revision()) {
@@ -95,6 +94,7 @@ void GlMeshes::Fill(GLenum target, GLuint buffer, size_t& capacity, const void* 
     if (bytes == 0 && capacity > 0) return;  // an emptied mesh keeps its storage for the next fill
     // Dynamic meshes get headroom so a chunk that grows by a few faces is refilled in place.
     capacity = dynamic ? bytes + bytes / 2 : bytes;
+    ++stats_.bufferAllocations;
     gl.BufferData(target, GLsizeiptr(capacity), nullptr, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     if (bytes > 0) gl.BufferSubData(target, 0, GLsizeiptr(bytes), data);
 }
