@@ -17,8 +17,8 @@ glm::mat4 CameraView::ProjectionMatrix(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
-PixelRect CameraView::PixelViewport(int targetWidth, int targetHeight) const {
-    PixelRect rect;
+ViewportRect CameraView::PixelViewport(int targetWidth, int targetHeight) const {
+    ViewportRect rect;
     rect.x = int(std::lround(std::clamp(viewport.x, 0.0f, 1.0f) * targetWidth));
     rect.y = int(std::lround(std::clamp(viewport.y, 0.0f, 1.0f) * targetHeight));
     int right = int(std::lround(std::clamp(viewport.x + viewport.z, 0.0f, 1.0f) * targetWidth));
@@ -29,7 +29,7 @@ PixelRect CameraView::PixelViewport(int targetWidth, int targetHeight) const {
 }
 
 glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world, int targetWidth, int targetHeight) const {
-    PixelRect rect = PixelViewport(targetWidth, targetHeight);
+    ViewportRect rect = PixelViewport(targetWidth, targetHeight);
     glm::vec4 eye = ViewMatrix() * glm::vec4(world, 1.0f);
     glm::vec4 clip = ProjectionMatrix(float(rect.width) / float(rect.height)) * eye;
     // w is the distance ahead; dividing by its size keeps points behind the camera mirrored
@@ -40,7 +40,7 @@ glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world, int targetWidth
 }
 
 Ray CameraView::ScreenPointToRay(const glm::vec2& screen, int targetWidth, int targetHeight) const {
-    PixelRect rect = PixelViewport(targetWidth, targetHeight);
+    ViewportRect rect = PixelViewport(targetWidth, targetHeight);
     float aspect = float(rect.width) / float(rect.height);
     glm::vec2 ndc((screen.x - rect.x) / rect.width * 2.0f - 1.0f, (screen.y - rect.y) / rect.height * 2.0f - 1.0f);
     float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);

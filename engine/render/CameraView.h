@@ -31,7 +31,7 @@ struct Ray {
 };
 
 // A rectangle in pixels, x and y from the bottom-left corner.
-struct PixelRect {
+struct ViewportRect {
     int x = 0;
     int y = 0;
     int width = 0;
@@ -59,7 +59,7 @@ struct CameraView {
     // Camera space to clip space for a width / height ratio; depth -1 at near, 1 at far.
     glm::mat4 ProjectionMatrix(float aspect) const;
     // The viewport in pixels of a target of the given size.
-    PixelRect PixelViewport(int targetWidth, int targetHeight) const;
+    ViewportRect PixelViewport(int targetWidth, int targetHeight) const;
     // A world point in screen pixels (y up) of a target of the given size; z is the distance
     // ahead of the camera, negative behind it.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world, int targetWidth, int targetHeight) const;

@@ -23,7 +23,7 @@ void NullRenderer::RenderCamera(const CameraView& camera, std::span<const DrawIt
         width = camera.targetTexture->Width();
         height = camera.targetTexture->Height();
     }
-    PixelRect rect = camera.PixelViewport(width, height);
+    ViewportRect rect = camera.PixelViewport(width, height);
     for (uint32_t index : OrderDrawItems(camera, float(rect.width) / float(rect.height), items, stats_.itemsCulled)) {
         const DrawItem& item = items[index];
         drawn_.push_back({item.mesh, item.submesh, item.material, item.model, cameraIndex});

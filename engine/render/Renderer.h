@@ -45,6 +45,8 @@ public:
     virtual Image CaptureFrame() = 0;
     // The picture in a render texture (rows from the top); the same error as CaptureFrame.
     virtual Image ReadRenderTexture(const RenderTexture& texture) = 0;
+    // Waits until the GPU has finished everything asked of it (benchmarks time whole frames).
+    virtual void WaitForGpu() {}
     // False for the null backend.
     virtual bool DrawsPixels() const = 0;
 

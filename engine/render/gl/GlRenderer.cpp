@@ -96,7 +96,7 @@ public:
         shadowsOn_ = RenderShadowMap(items, lighting);
 
         TargetInfo final = TargetOf(camera);
-        PixelRect rect = camera.PixelViewport(final.width, final.height);
+        ViewportRect rect = camera.PixelViewport(final.width, final.height);
         bool post = camera.postEffect != nullptr;
         const GlTarget* scratch = post ? &textures_.Scratch(POST_SCRATCH, rect.width, rect.height, 16) : nullptr;
         if (post) {
@@ -130,6 +130,8 @@ public:
         const GlTarget& target = textures_.Target(texture);
         return ReadPixels(target.framebuffer, target.width, target.height);
     }
+
+    void WaitForGpu() override { api_.Finish(); }
 
     bool DrawsPixels() const override { return true; }
 

@@ -44,7 +44,7 @@ TEST(CameraViewTest, ViewportMovesScreenPointsIntoItsRectangle) {
     glm::vec3 centre = camera.WorldToScreenPoint({0, 0, 5}, 200, 100);
     EXPECT_NEAR(centre.x, 150.0f, 1e-3);
     EXPECT_NEAR(centre.y, 50.0f, 1e-3);
-    PixelRect rect = camera.PixelViewport(200, 100);
+    ViewportRect rect = camera.PixelViewport(200, 100);
     EXPECT_EQ(rect.x, 100);
     EXPECT_EQ(rect.width, 100);
     EXPECT_EQ(rect.height, 100);
