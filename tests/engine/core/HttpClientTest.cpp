@@ -1,0 +1,143 @@
+#include "engine/core/HttpClient.h"
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "tests/support/LoopbackServer.h"
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using engine::MainThreadQueue;
+
+namespace {
+
+// A client delivering into its own queue, and a loopback server with the routes the tests use.
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& s = server.Server();
+        s.Get("/time.php", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"year": 2026, "month": 12})", "application/json");
+        });
+        s.Post("/crash.php", [this](const httplib::Request& req, httplib::Response& res) {
+            receivedBody = req.body;
+            receivedDevice = req.get_header_value("device");
+            receivedType = req.get_header_value("Content-Type");
+            res.set_content("stored", "text/plain");
+        });
+        s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            res.set_content("late", "text/plain");
+        });
+        server.Start();
+    }
+
+    // Sends a request and pumps the queue, as the frame loop does, until its answer arrives.
+    HttpResponse Exchange(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        client.Send(std::move(request), [&](HttpResponse response) { answer = std::move(response); });
+        while (!answer) {
+            queue.RunPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return *answer;
+    }
+
+    HttpRequest Get(const std::string& path) {
+        HttpRequest request;
+        request.url = server.Url(path);
+        return request;
+    }
+
+    tests::LoopbackServer server;
+    MainThreadQueue queue;
+    HttpClient client{queue};
+    std::string receivedBody, receivedDevice, receivedType;
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, GetReturnsStatusAndBody) {
+    const HttpResponse response = Exchange(Get("/time.php"));
+    EXPECT_TRUE(response.Ok()) << response.error;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.BodyText(), R"({"year": 2026, "month": 12})");
+}
+
+TEST_F(HttpClientTest, PostSendsBytesAndHeaders) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = server.Url("/crash.php");
+    request.headers = {{"device", "desk top; v=1"}, {"Content-Type", "application/octet-stream"}};
+    request.body = {0x00, 0x01, 0xFF, 0x00, 0x7F};
+    const HttpResponse response = Exchange(request);
+    EXPECT_TRUE(response.Ok()) << response.error;
+    EXPECT_EQ(response.BodyText(), "stored");
+    EXPECT_EQ(receivedBody, std::string("\x00\x01\xff\x00\x7f", 5)); // binary body, zero bytes included
+    EXPECT_EQ(receivedDevice, "desk top; v=1");
+    EXPECT_EQ(receivedType, "application/octet-stream");
+}
+
+TEST_F(HttpClientTest, ErrorStatusIsAnHttpErrorWithItsBody) {
+    const HttpResponse response = Exchange(Get("/missing"));
+    EXPECT_FALSE(response.Ok());
+    EXPECT_FALSE(response.IsNetworkError());
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.error, "HTTP status 404");
+    EXPECT_EQ(response.BodyText(), "no such page");
+}
+
+TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
+    HttpRequest request = Get("/time.php");
+    server.Stop(); // nothing listens on the port any more
+    const HttpResponse response = Exchange(request);
+    EXPECT_TRUE(response.IsNetworkError());
+    EXPECT_EQ(response.status, 0);
+    EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(HttpClientTest, SlowServerHitsTheRequestTimeout) {
+    HttpRequest request = Get("/slow");
+    request.timeout = std::chrono::milliseconds(200);
+    const HttpResponse response = Exchange(request);
+    EXPECT_TRUE(response.IsNetworkError());
+    EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
+    EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientTest, UnsafeRequestsAreRefusedBeforeSending) {
+    struct Case {
+        const char* what;
+        HttpRequest request;
+    };
+    HttpRequest injected = Get("/time.php");
+    injected.headers = {{"device", "x\r\nX-Evil: 1"}};
+    HttpRequest method = Get("/time.php");
+    method.method = "DELETE";
+    HttpRequest scheme = Get("/time.php");
+    scheme.url = "file:///etc/passwd";
+    for (const Case& c : {Case{"header injection", injected}, Case{"method", method}, Case{"scheme", scheme}}) {
+        const HttpResponse response = Exchange(c.request);
+        EXPECT_FALSE(response.Ok()) << c.what;
+        EXPECT_TRUE(response.body.empty()) << c.what;
+    }
+}
+
+TEST_F(HttpClientTest, ResultsWaitForTheMainThreadQueue) {
+    bool delivered = false;
+    client.Get(server.Url("/time.php"), [&](HttpResponse) { delivered = true; });
+    // Without draining the queue the callback can never run, however long the exchange takes.
+    while (queue.PendingCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(delivered);
+    queue.RunPending();
+    EXPECT_TRUE(delivered);
+}
