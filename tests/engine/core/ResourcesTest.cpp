@@ -1,11 +1,11 @@
 #include "engine/core/Resources.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::ResourceError;
@@ -18,26 +18,17 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = Resources::Root();
-        root = fs::temp_directory_path() / ("bs-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "Floors/Layouts/Binary");
-        fs::create_directories(root / "Localizations");
-        Write("cost_and_profit.txt", "1\t2\n");
-        Write("Floors/Layouts/Binary/hall.bytes", std::string("\x01\x00\xff", 3));
-        Write("Localizations/english.json", R"({"b": "bee", "a": "ay"})");
-        Write("README", "exact name");
-        Write("broken.json", "{\"a\": ");
-        Resources::SetRoot(root);
+        root.Write("cost_and_profit.txt", "1\t2\n");
+        root.Write("Floors/Layouts/Binary/hall.bytes", std::string("\x01\x00\xff", 3));
+        root.Write("Localizations/english.json", R"({"b": "bee", "a": "ay"})");
+        root.Write("README", "exact name");
+        root.Write("broken.json", "{\"a\": ");
+        Resources::SetRoot(root.Path());
     }
-    void TearDown() override {
-        Resources::SetRoot(previous);
-        fs::remove_all(root);
-    }
-    void Write(const std::string& name, const std::string& content) {
-        std::ofstream(root / name, std::ios::binary) << content;
-    }
-    fs::path root, previous;
+    void TearDown() override { Resources::SetRoot(previous); }
+
+    tests::TempFolder root{"resources"};
+    fs::path previous;
 };
 
 } // namespace
