@@ -1,0 +1,494 @@
+// Lint of the nine localization tables: each parses, holds the same keys as the English table,
+// gives every plural and case form its language's phrases read, keeps the English tags and
+// placeholders, names everything the game data holds, and holds every key the game code asks for.
+// A missing key is a run-time error in the game, so every fault found here is one a player would hit.
+// Each test collects all faults it finds, naming the table and the entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+const std::string ROOT = std::string(BS_TEST_DIR) + "/..";
+
+// What each language's phrase builders read beyond the keys every table shares.
+struct Language {
+    std::string file;
+    size_t pluralForms;                  // forms per plural array; 0: the language has no plurals
+    std::vector<std::string> caseTables;  // sub-tables of "cases" its phrases read
+    std::set<int> floorsUntil;           // placeholders of its "floors_until" format
+};
+
+const std::vector<std::string> TIER_CASES = {"milestones", "earth", "moon", "tiers_earth", "tiers_moon"};
+
+const std::vector<Language>& Languages() {
+    static const std::vector<Language> all = {
+        {"english", 2, {}, {0, 1, 2}},
+        {"russian", 3, TIER_CASES, {0, 1, 2}},
+        {"spanish", 2, {"milestones"}, {0, 1, 2, 3}},
+        {"ukrainian", 3, TIER_CASES, {0, 1, 2}},
+        {"polish", 3, TIER_CASES, {0, 1, 2, 3}},
+        {"french", 2, {"milestones", "types", "reached_milestones"}, {0, 1, 2}},
+        {"indonesian", 0, {}, {0, 1}},
+        {"italian", 2, {"milestones", "reached"}, {0, 1, 2, 3}},
+        {"portugese", 2, {"milestones"}, {0, 1, 2}},
+    };
+    return all;
+}
+
+// The game's fixed milestone and landmark tables.
+const std::vector<int> MILESTONE_IDS = {1, 2, 3, 4, 5, 6};
+const std::vector<int> LANDMARK_IDS = {200, 201, 202, 203, 204, 205, 206, 207, 208};
+
+const std::vector<std::string> FIELDS = {"layouts", "tiers", "descriptions", "types", "types_short",
+    "milestone_name", "milestone_description", "ranks", "characters_name", "characters_description", "ui",
+    "plurals", "cases"};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ordered_json ParseFile(const std::string& path, std::string& error) {
+    try {
+        return ordered_json::parse(ReadFile(path));
+    } catch (const std::exception& e) {
+        error = path + ": " + e.what();
+        return {};
+    }
+}
+
+struct Table {
+    std::string file;
+    ordered_json json;
+};
+
+// Every table, parsed once; a table that fails to parse is kept as null and reported by its own test.
+const std::vector<Table>& Tables() {
+    static const std::vector<Table> tables = [] {
+        std::vector<Table> all;
+        for (const Language& lang : Languages()) {
+            std::string error;
+            all.push_back({lang.file, ParseFile(ROOT + "/assets/data/Localizations/" + lang.file + ".json", error)});
+        }
+        return all;
+    }();
+    return tables;
+}
+
+const ordered_json& English() { return Tables().front().json; }
+
+const ordered_json& GameData(const std::string& name) {
+    static std::map<std::string, ordered_json> loaded;
+    auto found = loaded.find(name);
+    if (found != loaded.end()) return found->second;
+    std::string error;
+    ordered_json json = ParseFile(ROOT + "/assets/data/" + name + ".json", error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    return loaded.emplace(name, std::move(json)).first->second;
+}
+
+std::string Join(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    return all;
+}
+
+// The keys of an object, or nothing for anything else.
+std::set<std::string> Keys(const ordered_json& object) {
+    std::set<std::string> keys;
+    if (object.is_object())
+        for (const auto& item : object.items()) keys.insert(item.key());
+    return keys;
+}
+
+void CompareKeys(const std::string& where, const ordered_json& mine, const ordered_json& english,
+    std::vector<std::string>& faults) {
+    const std::set<std::string> have = Keys(mine), want = Keys(english);
+    for (const std::string& key : want)
+        if (!have.count(key)) faults.push_back(where + ": \"" + key + "\" is missing");
+    for (const std::string& key : have)
+        if (!want.count(key)) faults.push_back(where + ": \"" + key + "\" is not in the English table");
+}
+
+// Calls visit(path, text) for every string below `json`.
+template <typename Visit>
+void EachString(const ordered_json& json, const std::string& path, Visit&& visit) {
+    if (json.is_string()) {
+        visit(path, json.get<std::string>());
+    } else if (json.is_object()) {
+        for (const auto& item : json.items()) EachString(item.value(), path + "." + item.key(), visit);
+    } else if (json.is_array()) {
+        for (size_t i = 0; i < json.size(); ++i) EachString(json[i], path + "[" + std::to_string(i) + "]", visit);
+    }
+}
+
+std::vector<std::string> Tags(const std::string& text) {
+    static const std::regex tag("<[^<>]*>");
+    std::vector<std::string> tags;
+    for (std::sregex_iterator it(text.begin(), text.end(), tag), end; it != end; ++it) tags.push_back(it->str());
+    std::sort(tags.begin(), tags.end());
+    return tags;
+}
+
+std::set<int> Placeholders(const std::string& text) {
+    static const std::regex placeholder("\\{([0-9]+)\\}");
+    std::set<int> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+        found.insert(std::stoi((*it)[1].str()));
+    return found;
+}
+
+// The text with its tags and placeholders taken out: any '<', '>', '{' or '}' left is broken markup.
+std::string WithoutMarkup(const std::string& text) {
+    static const std::regex markup("<[^<>]*>|\\{[0-9]+\\}");
+    return std::regex_replace(text, markup, "");
+}
+
+std::string Show(const std::set<int>& numbers) {
+    std::string text = "{";
+    for (int n : numbers) text += " " + std::to_string(n);
+    return text + " }";
+}
+
+// Decodes UTF-8; false on a malformed sequence.
+bool CodePoints(const std::string& text, std::vector<uint32_t>& out) {
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        uint32_t cp = length == 1 ? byte : byte & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 2) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        out.push_back(cp);
+        i += length;
+    }
+    return true;
+}
+
+// Characters the interface font (DejaVu Sans) draws and the tables may use: Latin with its
+// supplement and Extended-A, Cyrillic, and the general punctuation of dashes, quotes and ellipsis.
+bool FontDraws(uint32_t cp) {
+    return cp == '\n' || (cp >= 0x20 && cp <= 0x7E) || (cp >= 0xA0 && cp <= 0x17F) || (cp >= 0x400 && cp <= 0x4FF) ||
+           (cp >= 0x2010 && cp <= 0x2026);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys that game code asks for, found at the call sites of the localization lookups.
+
+struct Lookups {
+    std::set<std::string> ui, plurals, layouts, tiers, caseTables;
+};
+
+// Scans one source text: the indexer on anything named like the localization component
+// (localization["key"], (*lang)["key"], loc->operator[]("key")), GetText("key"), and the
+// literal first arguments of Plural, GetLayout, GetTier and Case.
+void ScanSource(const std::string& source, Lookups& found) {
+    static const std::regex indexer(
+        "(?:[A-Za-z_]*(?:[Ll]ocali[sz]ation|[Ll]ang|\\bloc)[A-Za-z0-9_]*)\\s*(?:\\(\\s*\\))?\\s*\\)?\\s*"
+        "(?:(?:->|\\.)\\s*operator\\s*\\[\\s*\\]\\s*\\(|\\[)\\s*\"([^\"\\\\]+)\"");
+    static const std::regex getText("\\bGetText\\s*\\(\\s*\"([^\"\\\\]+)\"");
+    static const std::vector<std::pair<std::regex, std::set<std::string> Lookups::*>> calls = {
+        {std::regex("\\bPlural\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::plurals},
+        {std::regex("\\bGetLayout\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::layouts},
+        {std::regex("\\bGetTier\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::tiers},
+        {std::regex("\\bCase\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::caseTables},
+    };
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 2, "//") == 0) continue;
+        auto collect = [&line](const std::regex& pattern, std::set<std::string>& into) {
+            for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it)
+                into.insert((*it)[1].str());
+        };
+        collect(indexer, found.ui);
+        collect(getText, found.ui);
+        for (const auto& [pattern, member] : calls) collect(pattern, found.*member);
+    }
+}
+
+Lookups ScanGameCode() {
+    Lookups found;
+    for (const auto& entry : fs::recursive_directory_iterator(ROOT + "/game")) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) ScanSource(ReadFile(entry.path().string()), found);
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(LocalizationTables, EveryTableParsesAndHoldsEveryFieldWithItsJsonType) {
+    const std::set<std::string> arrays = {"descriptions", "types", "types_short", "ranks"};
+    std::vector<std::string> faults;
+    for (const Language& lang : Languages()) {
+        std::string error;
+        const ordered_json json = ParseFile(ROOT + "/assets/data/Localizations/" + lang.file + ".json", error);
+        if (!error.empty()) {
+            faults.push_back(error);
+            continue;
+        }
+        if (!json.is_object()) {
+            faults.push_back(lang.file + ": the root is not an object");
+            continue;
+        }
+        for (const std::string& field : FIELDS) {
+            if (!json.contains(field)) faults.push_back(lang.file + ": field \"" + field + "\" is missing");
+            else if (arrays.count(field) ? !json[field].is_array() : !json[field].is_object())
+                faults.push_back(lang.file + ": field \"" + field + "\" has the wrong JSON type");
+        }
+        for (const std::string& key : Keys(json))
+            if (std::find(FIELDS.begin(), FIELDS.end(), key) == FIELDS.end())
+                faults.push_back(lang.file + ": \"" + key + "\" is no field of the table and is never read");
+        EachString(json, lang.file, [&](const std::string& path, const std::string& text) {
+            if (text.empty()) faults.push_back(path + " is empty");
+            else if (text.front() == ' ' || text.back() == ' ' || text.back() == '\n')
+                faults.push_back(path + ": space at the start or end doubles the spaces of the phrases");
+        });
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST(LocalizationTables, EveryTableHasTheEnglishKeysAndNoOthers) {
+    const std::vector<std::string> objects = {"layouts", "milestone_name", "milestone_description",
+        "characters_name", "characters_description", "ui"};
+    const std::vector<std::string> lists = {"descriptions", "types", "types_short", "ranks"};
+    const ordered_json& en = English();
+    std::vector<std::string> faults;
+    for (size_t i = 1; i < Tables().size(); ++i) {
+        const Table& t = Tables()[i];
+        if (!t.json.is_object()) continue;
+        for (const std::string& field : objects) CompareKeys(t.file + "." + field, t.json.value(field, ordered_json()), en[field], faults);
+        CompareKeys(t.file + ".tiers", t.json.value("tiers", ordered_json()), en["tiers"], faults);
+        for (const std::string& location : Keys(en["tiers"]))
+            if (t.json.contains("tiers") && t.json["tiers"].contains(location))
+                CompareKeys(t.file + ".tiers." + location, t.json["tiers"][location], en["tiers"][location], faults);
+        for (const std::string& field : lists)
+            if (t.json.value(field, ordered_json()).size() != en[field].size())
+                faults.push_back(t.file + "." + field + ": " + std::to_string(t.json.value(field, ordered_json()).size()) +
+                                 " entries, the English table has " + std::to_string(en[field].size()));
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST(LocalizationTables, PluralArraysHoldOneFormPerPluralClassOfTheirLanguage) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < Tables().size(); ++i) {
+        const Language& lang = Languages()[i];
+        const ordered_json plurals = Tables()[i].json.value("plurals", ordered_json::object());
+        if (lang.pluralForms == 0) {
+            if (!plurals.empty()) faults.push_back(lang.file + ".plurals: the language has no plural forms; keep it empty");
+            continue;
+        }
+        CompareKeys(lang.file + ".plurals", plurals, English()["plurals"], faults);
+        for (const auto& [key, forms] : plurals.items())
+            if (!forms.is_array() || forms.size() != lang.pluralForms)
+                faults.push_back(lang.file + ".plurals." + key + ": " + std::to_string(forms.size()) + " forms, the language's rule needs " +
+                                 std::to_string(lang.pluralForms));
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// The keys a case sub-table must hold: milestone ids, floor-type indexes or tier names.
+std::set<std::string> CaseKeys(const std::string& table) {
+    std::set<std::string> keys;
+    if (table == "types") {
+        for (size_t i = 0; i < GameData("layouts")["order"].size(); ++i) keys.insert(std::to_string(i));
+    } else if (table == "milestones" || table == "reached" || table == "reached_milestones") {
+        for (int id : MILESTONE_IDS) keys.insert(std::to_string(id));
+    } else {
+        for (const auto& tier : GameData("palettes")["order"]) keys.insert(tier.get<std::string>());
+        for (const std::string& tier : Keys(GameData("palettes")["tiers"])) keys.insert(tier);
+    }
+    return keys;
+}
+
+TEST(LocalizationTables, CaseTablesHoldEveryFormTheirLanguagesPhrasesRead) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < Tables().size(); ++i) {
+        const Language& lang = Languages()[i];
+        const ordered_json cases = Tables()[i].json.value("cases", ordered_json::object());
+        for (const std::string& table : lang.caseTables) {
+            if (!cases.contains(table)) {
+                faults.push_back(lang.file + ".cases: sub-table \"" + table + "\" is missing");
+                continue;
+            }
+            for (const std::string& key : CaseKeys(table))
+                if (!cases[table].contains(key)) faults.push_back(lang.file + ".cases." + table + ": \"" + key + "\" is missing");
+        }
+        for (const std::string& table : Keys(cases))
+            if (std::find(lang.caseTables.begin(), lang.caseTables.end(), table) == lang.caseTables.end())
+                faults.push_back(lang.file + ".cases." + table + ": the language's phrases never read it");
+        // The level controller names the tier case table by the location's tier key; both names must agree.
+        for (const auto& [place, key] : {std::pair{"earth", "tiers_earth"}, std::pair{"moon", "tiers_moon"}})
+            if (cases.contains(place) && cases.contains(key) && cases[place] != cases[key])
+                faults.push_back(lang.file + ".cases: \"" + place + "\" and \"" + key + "\" differ");
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST(LocalizationTables, TextsKeepTheEnglishTagsAndPlaceholders) {
+    const ordered_json& en = English();
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < Tables().size(); ++i) {
+        const Language& lang = Languages()[i];
+        const ordered_json& json = Tables()[i].json;
+        if (!json.is_object()) continue;
+        for (const auto& [field, value] : json.items()) {
+            // Plural and case forms are words set into phrases: they carry no markup of their own.
+            const bool words = field == "plurals" || field == "cases";
+            EachString(value, lang.file + "." + field, [&](const std::string& path, const std::string& text) {
+                const std::string rest = WithoutMarkup(text);
+                if (rest.find_first_of("<>{}") != std::string::npos) faults.push_back(path + ": broken tag or placeholder in \"" + text + "\"");
+                if (words) {
+                    if (!Tags(text).empty() || !Placeholders(text).empty()) faults.push_back(path + ": a word form holds markup");
+                    return;
+                }
+                const std::string pointer = "/" + field + path.substr(lang.file.size() + 1 + field.size());
+                std::string enPath = pointer;
+                std::replace(enPath.begin(), enPath.end(), '.', '/');
+                enPath = std::regex_replace(enPath, std::regex("\\[([0-9]+)\\]"), "/$1");
+                const ordered_json::json_pointer ptr(enPath);
+                if (!en.contains(ptr) || !en[ptr].is_string()) return;  // reported by the key test
+                const std::string english = en[ptr].get<std::string>();
+                if (Tags(text) != Tags(english)) faults.push_back(path + ": tags differ from the English \"" + english + "\"");
+                const std::set<int> want = path == lang.file + ".ui.floors_until" ? lang.floorsUntil : Placeholders(english);
+                if (Placeholders(text) != want)
+                    faults.push_back(path + ": placeholders " + Show(Placeholders(text)) + ", the phrase fills " + Show(want));
+            });
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST(LocalizationTables, EveryCharacterIsValidUtf8ThatTheInterfaceFontDraws) {
+    std::vector<std::string> faults;
+    for (const Table& t : Tables())
+        EachString(t.json, t.file, [&](const std::string& path, const std::string& text) {
+            std::vector<uint32_t> cps;
+            if (!CodePoints(text, cps)) {
+                faults.push_back(path + ": malformed UTF-8");
+                return;
+            }
+            for (uint32_t cp : cps)
+                if (!FontDraws(cp)) {
+                    std::ostringstream hex;
+                    hex << std::hex << std::uppercase << cp;
+                    faults.push_back(path + ": character U+" + hex.str() + " is outside the font's ranges");
+                }
+        });
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST(LocalizationTables, EveryGameDataNameHasItsTexts) {
+    std::set<std::string> layouts = {"hall"};
+    for (const auto& [type, names] : GameData("layouts")["types"].items())
+        for (const auto& name : names) layouts.insert(name.get<std::string>());
+    for (const auto& floor : GameData("bonus_floors")["floors"]) layouts.insert(floor["layout"].get<std::string>());
+    const std::set<std::string> characters = Keys(GameData("characters")["characters"]);
+    for (const auto& [name, info] : GameData("characters")["characters"].items())
+        if (info.contains("layout")) layouts.insert(info["layout"]["layout"].get<std::string>());
+    const std::set<std::string> tiers = CaseKeys("earth");
+    const size_t typeCount = GameData("layouts")["order"].size();
+
+    std::vector<std::string> faults;
+    for (const Table& t : Tables()) {
+        if (!t.json.is_object()) continue;
+        const auto need = [&](const std::string& field, const std::set<std::string>& keys, const std::string& what) {
+            for (const std::string& key : keys)
+                if (!t.json.contains(field) || !t.json[field].contains(key))
+                    faults.push_back(t.file + "." + field + ": no text for " + what + " \"" + key + "\"");
+        };
+        need("layouts", layouts, "layout");
+        need("characters_name", characters, "character");
+        need("characters_description", characters, "character");
+        for (const std::string location : {"earth", "moon"}) {
+            if (!t.json.contains("tiers") || !t.json["tiers"].contains(location)) {
+                faults.push_back(t.file + ".tiers: no tier names for location \"" + location + "\"");
+                continue;
+            }
+            for (const std::string& tier : tiers)
+                if (!t.json["tiers"][location].contains(tier))
+                    faults.push_back(t.file + ".tiers." + location + ": no name for tier \"" + tier + "\"");
+        }
+        for (const std::string field : {"types", "types_short", "descriptions"})
+            if (t.json.value(field, ordered_json()).size() != typeCount)
+                faults.push_back(t.file + "." + field + ": the game data has " + std::to_string(typeCount) + " floor types");
+        std::set<std::string> named, described;
+        for (int id : MILESTONE_IDS) named.insert(std::to_string(id));
+        for (int id : LANDMARK_IDS) named.insert(std::to_string(id)), described.insert(std::to_string(id));
+        need("milestone_name", named, "milestone or landmark");
+        need("milestone_description", described, "landmark");
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+TEST(LocalizationKeyScan, FindsTheKeysOfEveryKindOfLookupCall) {
+    const std::string source =
+        "    toast->SetText((*Controller::localization)[\"not_enough_coins\"]);\n"
+        "    title = lang[\"save_the_cat\"] + localization_[\"take\"];\n"
+        "    button.text = Localization()[\"nice\"];\n"
+        "    auto x = loc->operator[](\"claim\");\n"
+        "    auto y = GetText(\"so_close\");\n"
+        "    const auto& forms = lang_->Plural(\"floor\");\n"
+        "    sb += lang.GetLayout(\"hall\") + lang.GetTier(\"bonus\") + lang.Case(\"milestones\", id);\n"
+        "    // lang[\"only_in_a_comment\"]\n"
+        "    const auto& name = data[\"layouts\"];\n";
+    Lookups found;
+    ScanSource(source, found);
+    EXPECT_EQ(found.ui, (std::set<std::string>{"not_enough_coins", "save_the_cat", "take", "nice", "claim", "so_close"}));
+    EXPECT_EQ(found.plurals, std::set<std::string>{"floor"});
+    EXPECT_EQ(found.layouts, std::set<std::string>{"hall"});
+    EXPECT_EQ(found.tiers, std::set<std::string>{"bonus"});
+    EXPECT_EQ(found.caseTables, std::set<std::string>{"milestones"});
+}
+
+TEST(LocalizationTables, EveryKeyTheGameCodeAsksForIsInTheTables) {
+    const Lookups asked = ScanGameCode();
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < Tables().size(); ++i) {
+        const Language& lang = Languages()[i];
+        const ordered_json& json = Tables()[i].json;
+        if (!json.is_object()) continue;
+        const auto need = [&](const std::set<std::string>& keys, const ordered_json& in, const std::string& where) {
+            for (const std::string& key : keys)
+                if (!in.contains(key)) faults.push_back(lang.file + "." + where + ": \"" + key + "\" is asked for by game code");
+        };
+        need(asked.ui, json.value("ui", ordered_json::object()), "ui");
+        need(asked.layouts, json.value("layouts", ordered_json::object()), "layouts");
+        if (lang.pluralForms > 0) need(asked.plurals, json.value("plurals", ordered_json::object()), "plurals");
+        for (const auto& [location, names] : json.value("tiers", ordered_json::object()).items())
+            need(asked.tiers, names, "tiers." + location);
+    }
+    // A case table is read only in the languages that need it, but some language must hold it.
+    for (const std::string& table : asked.caseTables) {
+        const bool held = std::any_of(Languages().begin(), Languages().end(), [&](const Language& lang) {
+            return std::find(lang.caseTables.begin(), lang.caseTables.end(), table) != lang.caseTables.end();
+        });
+        if (!held) faults.push_back("cases: game code reads sub-table \"" + table + "\", which no language has");
+    }
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+}  // namespace
