@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -11,7 +13,7 @@ public:
     static constexpr float DEG2RAD = PI / 180.0f;
     static constexpr float RAD2DEG = 180.0f / PI;
     static constexpr float EPSILON = 1.17549435e-38f;
-    static constexpr float INFINITY_F = __builtin_huge_valf();
+    static constexpr float INFINITY_F = std::numeric_limits<float>::infinity();
 
     // Clamps value to [min, max].
     static float Clamp(float value, float min, float max);

@@ -42,7 +42,8 @@ public:
     // Maps raw bits to [0, 1] the way Value does: the top 24 bits over 2^24 - 1, so 0 and 1 are reachable.
     static float ToUnitFloat(uint32_t bits);
 
-    // Process-wide generator used by game code; reseed it for reproducible runs.
+    // Process-wide generator used by game code on the main thread; reseed it for reproducible runs.
+    // Not locked: background jobs that need randomness own an instance of their own.
     static Random& Shared();
 
 private:
