@@ -122,6 +122,7 @@ class Tween : public TweenSettings<Tween> {
  public:
   Tween() = default;
   explicit Tween(std::weak_ptr<TweenCore> core) : TweenSettings(std::move(core)) {}
+  using TweenSettings<Tween>::Kill;  // the handle's Kill, beside the static Kill of a target's tweens
 
   // Runs from the given end value to the current value instead (the value jumps there at once).
   Tween& From();
