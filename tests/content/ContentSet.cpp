@@ -1,10 +1,12 @@
 #include "tests/content/ContentSet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/Json.h"
 #include "game/foundation/LayoutJson.h"
 
 namespace content {
@@ -21,13 +23,7 @@ std::string ReadText(const fs::path& path) {
     return s.str();
 }
 
-ordered_json ReadJson(const fs::path& path) {
-    try {
-        return ordered_json::parse(ReadText(path));
-    } catch (const ordered_json::exception& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-    }
-}
+ordered_json ReadJson(const fs::path& path) { return engine::Json::Parse(ReadText(path), path.string()); }
 
 std::set<std::string> ReadLines(const fs::path& path) {
     std::set<std::string> lines;

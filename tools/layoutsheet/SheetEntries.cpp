@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "game/foundation/LayoutFormat.h"
 #include "game/foundation/LayoutJson.h"
 
@@ -26,13 +27,7 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
-ordered_json ReadJson(const fs::path& path) {
-    try {
-        return ordered_json::parse(ReadFile(path));
-    } catch (const ordered_json::exception& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-    }
-}
+ordered_json ReadJson(const fs::path& path) { return engine::Json::Parse(ReadFile(path), path.string()); }
 
 std::vector<std::string> PaletteNames(const std::string& dataDir, const std::string& palette) {
     return ReadJson(fs::path(dataDir) / "Floors/Palettes" / (palette + ".json"))["palette"]
