@@ -57,7 +57,11 @@ int64_t JsonReader::ReadInteger(const JsonValue& j, const std::string& at, int64
         // Writers sometimes put 3.0 where an integer is meant; accept whole numbers only.
         const double v = j.get<double>();
         if (std::floor(v) != v) Fail(at, "expected integer, got " + j.dump());
-        if (v < static_cast<double>(min) || v > static_cast<double>(max)) Fail(at, "value " + j.dump() + " out of range");
+        // Beyond 2^53 a double no longer holds every whole number, so such values are refused.
+        constexpr double EXACT_LIMIT = 9007199254740992.0;
+        if (std::fabs(v) > EXACT_LIMIT || v < static_cast<double>(min) || v > static_cast<double>(max)) {
+            Fail(at, "value " + j.dump() + " out of range");
+        }
         return static_cast<int64_t>(v);
     }
     Expected(at, "integer", j);
