@@ -128,15 +128,25 @@ void CompareKeys(const std::string& where, const ordered_json& mine, const order
         if (!want.count(key)) faults.push_back(where + ": \"" + key + "\" is not in the English table");
 }
 
-// Calls visit(path, text) for every string below `json`.
+// Escapes a key for a JSON pointer.
+std::string PointerToken(const std::string& key) {
+    std::string token;
+    for (char c : key) token += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+    return token;
+}
+
+// Calls visit(path, pointer, text) for every string below `json`: `path` names it for messages
+// ("russian.ui.floor"), `pointer` is its JSON pointer below the table's root ("/ui/floor").
 template <typename Visit>
-void EachString(const ordered_json& json, const std::string& path, Visit&& visit) {
+void EachString(const ordered_json& json, const std::string& path, const std::string& pointer, Visit&& visit) {
     if (json.is_string()) {
-        visit(path, json.get<std::string>());
+        visit(path, pointer, json.get<std::string>());
     } else if (json.is_object()) {
-        for (const auto& item : json.items()) EachString(item.value(), path + "." + item.key(), visit);
+        for (const auto& item : json.items())
+            EachString(item.value(), path + "." + item.key(), pointer + "/" + PointerToken(item.key()), visit);
     } else if (json.is_array()) {
-        for (size_t i = 0; i < json.size(); ++i) EachString(json[i], path + "[" + std::to_string(i) + "]", visit);
+        for (size_t i = 0; i < json.size(); ++i)
+            EachString(json[i], path + "[" + std::to_string(i) + "]", pointer + "/" + std::to_string(i), visit);
     }
 }
 
@@ -261,7 +271,7 @@ TEST(LocalizationTables, EveryTableParsesAndHoldsEveryFieldWithItsJsonType) {
         for (const std::string& key : Keys(json))
             if (std::find(FIELDS.begin(), FIELDS.end(), key) == FIELDS.end())
                 faults.push_back(lang.file + ": \"" + key + "\" is no field of the table and is never read");
-        EachString(json, lang.file, [&](const std::string& path, const std::string& text) {
+        EachString(json, lang.file, "", [&](const std::string& path, const std::string&, const std::string& text) {
             if (text.empty()) faults.push_back(path + " is empty");
             else if (text.front() == ' ' || text.back() == ' ' || text.back() == '\n')
                 faults.push_back(path + ": space at the start or end doubles the spaces of the phrases");
@@ -358,18 +368,15 @@ TEST(LocalizationTables, TextsKeepTheEnglishTagsAndPlaceholders) {
         for (const auto& [field, value] : json.items()) {
             // Plural and case forms are words set into phrases: they carry no markup of their own.
             const bool words = field == "plurals" || field == "cases";
-            EachString(value, lang.file + "." + field, [&](const std::string& path, const std::string& text) {
+            EachString(value, lang.file + "." + field, "/" + field,
+                [&](const std::string& path, const std::string& pointer, const std::string& text) {
                 const std::string rest = WithoutMarkup(text);
                 if (rest.find_first_of("<>{}") != std::string::npos) faults.push_back(path + ": broken tag or placeholder in \"" + text + "\"");
                 if (words) {
                     if (!Tags(text).empty() || !Placeholders(text).empty()) faults.push_back(path + ": a word form holds markup");
                     return;
                 }
-                const std::string pointer = "/" + field + path.substr(lang.file.size() + 1 + field.size());
-                std::string enPath = pointer;
-                std::replace(enPath.begin(), enPath.end(), '.', '/');
-                enPath = std::regex_replace(enPath, std::regex("\\[([0-9]+)\\]"), "/$1");
-                const ordered_json::json_pointer ptr(enPath);
+                const ordered_json::json_pointer ptr(pointer);
                 if (!en.contains(ptr) || !en[ptr].is_string()) return;  // reported by the key test
                 const std::string english = en[ptr].get<std::string>();
                 if (Tags(text) != Tags(english)) faults.push_back(path + ": tags differ from the English \"" + english + "\"");
@@ -385,7 +392,7 @@ TEST(LocalizationTables, TextsKeepTheEnglishTagsAndPlaceholders) {
 TEST(LocalizationTables, EveryCharacterIsValidUtf8ThatTheInterfaceFontDraws) {
     std::vector<std::string> faults;
     for (const Table& t : Tables())
-        EachString(t.json, t.file, [&](const std::string& path, const std::string& text) {
+        EachString(t.json, t.file, "", [&](const std::string& path, const std::string&, const std::string& text) {
             std::vector<uint32_t> cps;
             if (!CodePoints(text, cps)) {
                 faults.push_back(path + ": malformed UTF-8");
@@ -478,8 +485,8 @@ TEST(LocalizationTables, EveryKeyTheGameCodeAsksForIsInTheTables) {
         need(asked.ui, json.value("ui", ordered_json::object()), "ui");
         need(asked.layouts, json.value("layouts", ordered_json::object()), "layouts");
         if (lang.pluralForms > 0) need(asked.plurals, json.value("plurals", ordered_json::object()), "plurals");
-        for (const auto& [location, names] : json.value("tiers", ordered_json::object()).items())
-            need(asked.tiers, names, "tiers." + location);
+        const ordered_json tiers = json.value("tiers", ordered_json::object());
+        for (const auto& [location, names] : tiers.items()) need(asked.tiers, names, "tiers." + location);
     }
     // A case table is read only in the languages that need it, but some language must hold it.
     for (const std::string& table : asked.caseTables) {
