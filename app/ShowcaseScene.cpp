@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialFile.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
@@ -108,7 +109,9 @@ void AddCamera(engine::Scene& scene, glm::vec3 centre) {
     engine::Camera* camera = object->AddComponent<engine::Camera>();
     camera->backgroundColor = {0.62f, 0.76f, 0.9f, 1};
     camera->farClipPlane = 200.0f;
-    camera->postEffect = std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");
+    camera->postEffect = engine::Resources::Exists("Materials/PFX")
+                             ? engine::MaterialFile::Load("PFX")
+                             : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");
     object->AddComponent<Orbit>()->centre = centre;
 }
 

@@ -19,6 +19,8 @@ CameraView Camera::View() const {
     view.position = transform.Position();
     view.rotation = transform.Rotation();
     view.fieldOfView = fieldOfView;
+    view.orthographic = orthographic;
+    view.orthographicSize = orthographicSize;
     view.nearClip = nearClipPlane;
     view.farClip = farClipPlane;
     view.clearFlags = clearFlags;

@@ -18,6 +18,8 @@ namespace engine {
 class Camera : public Cloneable<Camera> {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the view's height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     ClearFlags clearFlags = ClearFlags::SOLID_COLOR;

@@ -14,6 +14,10 @@ glm::mat4 CameraView::ViewMatrix() const {
 }
 
 glm::mat4 CameraView::ProjectionMatrix(float aspect) const {
+    if (orthographic) {
+        float h = orthographicSize, w = orthographicSize * aspect;
+        return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
+    }
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
@@ -43,9 +47,15 @@ Ray CameraView::ScreenPointToRay(const glm::vec2& screen, int targetWidth, int t
     ViewportRect rect = PixelViewport(targetWidth, targetHeight);
     float aspect = float(rect.width) / float(rect.height);
     glm::vec2 ndc((screen.x - rect.x) / rect.width * 2.0f - 1.0f, (screen.y - rect.y) / rect.height * 2.0f - 1.0f);
+    Ray ray;
+    if (orthographic) {
+        glm::vec3 offset(ndc.x * orthographicSize * aspect, ndc.y * orthographicSize, nearClip);
+        ray.origin = position + rotation * offset;
+        ray.direction = Forward();
+        return ray;
+    }
     float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
     glm::vec3 local(ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1.0f);
-    Ray ray;
     ray.direction = glm::normalize(rotation * local);
     ray.origin = position + ray.direction * (nearClip / glm::dot(ray.direction, Forward()));
     return ray;

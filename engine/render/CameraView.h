@@ -45,6 +45,8 @@ struct CameraView {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float fieldOfView = 60.0f;  // vertical, degrees
+    bool orthographic = false;  // parallel projection (interface and map cameras)
+    float orthographicSize = 5.0f;  // half the view's height in world units, when orthographic
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     ClearFlags clearFlags = ClearFlags::SOLID_COLOR;

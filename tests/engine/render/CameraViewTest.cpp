@@ -73,3 +73,25 @@ TEST(CameraViewTest, RayStartsOnTheNearPlane) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(CameraViewTest, OrthographicCamerasMapAndCastWithoutPerspective) {
+    CameraView camera = Looking({0, 0, -10}, {0, 0, 1});
+    camera.orthographic = true;
+    camera.orthographicSize = 2.0f;
+    for (float z : {-5.0f, 5.0f, 40.0f}) {
+        glm::vec3 screen = camera.WorldToScreenPoint({2, 1, z}, 200, 100);
+        EXPECT_NEAR(screen.x, 150.0f, 1e-3) << "distance " << z << " must not move the point";
+        EXPECT_NEAR(screen.y, 75.0f, 1e-3);
+    }
+    Ray ray = camera.ScreenPointToRay({150, 75}, 200, 100);
+    EXPECT_NEAR(glm::length(ray.direction - glm::vec3(0, 0, 1)), 0.0f, 1e-5);
+    EXPECT_NEAR(ray.origin.x, 2.0f, 1e-4);
+    EXPECT_NEAR(ray.origin.y, 1.0f, 1e-4);
+    EXPECT_NEAR(ray.origin.z, -10.0f + camera.nearClip, 1e-4);
+}
+
+}  // namespace
+}  // namespace engine
