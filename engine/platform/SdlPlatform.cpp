@@ -97,17 +97,20 @@ void SdlPlatform::UpdatePause(Application& application) {
 
 void SdlPlatform::HandlePointerEvent(const SDL_Event& event) {
   using Button = PointerTranslator::Button;
-  auto buttonOf = [](Uint8 button) { return button == SDL_BUTTON_LEFT ? Button::LEFT : Button::RIGHT; };
-  bool mouseButton = event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && mouseButton)
-        pointers.MouseDown(buttonOf(event.button.button), MousePixel(event.button.x, event.button.y));
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& mouse = event.button;
+      bool used = mouse.button == SDL_BUTTON_LEFT || mouse.button == SDL_BUTTON_RIGHT;
+      if (mouse.which == SDL_TOUCH_MOUSEID || !used) break;
+      Button button = mouse.button == SDL_BUTTON_LEFT ? Button::LEFT : Button::RIGHT;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        pointers.MouseDown(button, MousePixel(mouse.x, mouse.y));
+      } else {
+        pointers.MouseUp(button, MousePixel(mouse.x, mouse.y));
+      }
       break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && mouseButton)
-        pointers.MouseUp(buttonOf(event.button.button), MousePixel(event.button.x, event.button.y));
-      break;
+    }
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         pointers.MouseMove(MousePixel(event.motion.x, event.motion.y), shiftHeld);
