@@ -91,7 +91,8 @@ static void CheckCloneable(const GameObject& object) {
   for (const GameObject* child : object.Children()) CheckCloneable(*child);
 }
 
-GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+GameObject* Scene::CloneWith(const GameObject& original, GameObject* parent,
+                             const std::function<void(GameObject&)>& place) {
   if (parent && (parent->destroyed_ || parent->template_)) {
     throw std::invalid_argument("Cannot instantiate '" + original.name_ + "' under '" + parent->Name() +
                                 "': it is destroyed or a template");
@@ -100,34 +101,32 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, b
   CloneMap map;
   std::vector<std::pair<const Component*, Component*>> copies;
   GameObject* copy = CloneTree(original, nullptr, map, copies);
-  if (worldPositionStays) {
-    copy->transform_.SetLocal(original.transform_.Position(), original.transform_.Rotation(),
-                              original.transform_.LossyScale());
-  }
-  copy->SetParent(parent, worldPositionStays);
-  for (auto& [from, to] : copies) {
-    Component* target = to;
+  place(*copy);
+  for (auto& pair : copies) {
+    Component* target = pair.second;
     Invoke(*target, "OnCloned", [&] { target->OnCloned(map); });
   }
   copy->SetActive(original.activeSelf_);
   return copy;
 }
 
+GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+  return CloneWith(original, parent, [&](GameObject& copy) {
+    if (worldPositionStays) {
+      copy.transform_.SetLocal(original.transform_.Position(), original.transform_.Rotation(),
+                               original.transform_.LossyScale());
+    }
+    copy.SetParent(parent, worldPositionStays);
+  });
+}
+
 GameObject* Scene::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                GameObject* parent) {
-  CheckCloneable(original);
-  CloneMap map;
-  std::vector<std::pair<const Component*, Component*>> copies;
-  GameObject* copy = CloneTree(original, nullptr, map, copies);
-  copy->SetParent(parent, false);
-  copy->transform_.SetPosition(position);
-  copy->transform_.SetRotation(rotation);
-  for (auto& [from, to] : copies) {
-    Component* target = to;
-    Invoke(*target, "OnCloned", [&] { target->OnCloned(map); });
-  }
-  copy->SetActive(original.activeSelf_);
-  return copy;
+  return CloneWith(original, parent, [&](GameObject& copy) {
+    copy.SetParent(parent, false);
+    copy.transform_.SetPosition(position);
+    copy.transform_.SetRotation(rotation);
+  });
 }
 
 void Scene::RegisterComponent(Component& component) {

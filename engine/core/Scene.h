@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,9 @@ class Scene {
   friend class Component;
 
   GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
+  // Clones a hierarchy switched off, places it, lets the copies remap references, then switches it on.
+  GameObject* CloneWith(const GameObject& original, GameObject* parent,
+                        const std::function<void(GameObject&)>& place);
   GameObject* CloneTree(const GameObject& original, GameObject* parent, CloneMap& map,
                         std::vector<std::pair<const Component*, Component*>>& copies);
   void RegisterComponent(Component& component);

@@ -60,10 +60,11 @@ class SequenceCore : public TweenCore {
  protected:
   void Render(double from, double to, int loop, bool loopBegins) override {
     if (loopBegins && loop > 0 && loopType == LoopType::RESTART) Rewind();
+    // Backwards (yoyo), later items are undone first.
     if (to >= from) {
-      for (Item& item : items_) RenderForward(item, from, to, loopBegins);
+      for (Item& item : items_) RenderItem(item, from, to, loopBegins);
     } else {
-      for (auto item = items_.rbegin(); item != items_.rend(); ++item) RenderBackward(*item, from, to, loopBegins);
+      for (auto item = items_.rbegin(); item != items_.rend(); ++item) RenderItem(*item, from, to, loopBegins);
     }
   }
 
@@ -85,27 +86,21 @@ class SequenceCore : public TweenCore {
     if (!wasDone && tween.elapsed >= tween.FullDuration() && tween.onComplete) tween.onComplete();
   }
 
-  static void RenderForward(Item& item, double from, double to, bool loopBegins) {
+  // Shows one item for a playhead move from `from` to `to` (either way): a callback fires when the
+  // move passes its time (or starts on it at the beginning of a loop), a tween whose span the move
+  // touches is shown at the matching position.
+  static void RenderItem(Item& item, double from, double to, bool loopBegins) {
+    const bool forward = to >= from;
     if (!item.tween) {
-      const bool crossed = (loopBegins ? item.start >= from : item.start > from) && item.start <= to;
-      if (crossed && item.callback) item.callback();
+      const bool reached = forward ? item.start <= to : item.start >= to;
+      const bool passed = forward ? item.start > from : item.start < from;
+      if (reached && (passed || (loopBegins && item.start == from)) && item.callback) item.callback();
       return;
     }
     if (item.tween->killed) return;
-    const double end = item.start + item.Length();
-    if (item.start > to || end < from) return;
-    Show(item, std::clamp(to - item.start, 0.0, item.Length()));
-  }
-
-  static void RenderBackward(Item& item, double from, double to, bool loopBegins) {
-    if (!item.tween) {
-      const bool crossed = (loopBegins ? item.start <= from : item.start < from) && item.start >= to;
-      if (crossed && item.callback) item.callback();
-      return;
-    }
-    if (item.tween->killed) return;
-    const double end = item.start + item.Length();
-    if (item.start > from || end < to) return;
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    if (item.start > high || item.start + item.Length() < low) return;
     Show(item, std::clamp(to - item.start, 0.0, item.Length()));
   }
 
