@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
+
 namespace engine {
 
 // Thrown when a resource is missing or unreadable; the message names the resource path.
@@ -41,6 +43,13 @@ public:
     static std::vector<uint8_t> LoadBytes(std::string_view name);
     // The resource parsed as JSON with its keys in file order; throws JsonError naming it when malformed.
     static nlohmann::ordered_json LoadJson(std::string_view name);
+
+    // Loads a JSON resource and fills `out` from its root by field name; errors name the resource.
+    template <class T>
+    static void ReadJson(std::string_view name, T& out) {
+        const nlohmann::ordered_json root = LoadJson(name);
+        JsonReader(root, std::string(name)).ReadAll(out);
+    }
 
     // Extensions tried, in order, after the exact name.
     static const std::vector<std::string>& KnownExtensions();

@@ -64,6 +64,19 @@ TEST_F(ResourcesTest, MissingAndUnsafeNamesRaiseErrorsNamingThem) {
     }
 }
 
+TEST_F(ResourcesTest, JsonResourceFillsRecordsAndNamesItInErrors) {
+    engine::JsonMap<std::string> table;
+    Resources::ReadJson("Localizations/english", table);
+    EXPECT_EQ(table, (engine::JsonMap<std::string>{{"b", "bee"}, {"a", "ay"}}));
+    std::vector<int> wrong;
+    try {
+        Resources::ReadJson("Localizations/english", wrong);
+        FAIL();
+    } catch (const engine::JsonError& error) {
+        EXPECT_STREQ(error.what(), "Localizations/english: expected array, got object");
+    }
+}
+
 TEST_F(ResourcesTest, MalformedJsonNamesTheResource) {
     try {
         Resources::LoadJson("broken");
