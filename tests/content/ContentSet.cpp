@@ -1,6 +1,7 @@
 #include "tests/content/ContentSet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,6 +71,10 @@ ContentSet ContentSet::Load(const std::string& assetsDir) {
     c.costTable = ReadCostTable(data / "cost_and_profit.txt");
     c.models = ReadLines(root / "art/models.txt");
     c.prefabModels = ReadLines(root / "art/prefabs.txt");
+    for (std::string clip : ReadLines(root / "art/sounds.txt")) {
+        std::erase_if(clip, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == '-'; });
+        c.sounds.insert(clip);
+    }
     c.listed.push_back("hall");
     for (const auto& f : c.bonusFloors["floors"]) c.listed.push_back(f["layout"]);
     for (const auto& type : c.layouts["order"])

@@ -26,6 +26,7 @@ struct ContentSet {
     std::vector<std::vector<int>> costTable;
     std::set<std::string> models;
     std::set<std::string> prefabModels;
+    std::set<std::string> sounds;  // sound names of the clip list (digits and dashes removed)
 
     // Reads everything below `assetsDir` (data/, layouts/, art/); throws naming the file at fault.
     static ContentSet Load(const std::string& assetsDir);

@@ -55,7 +55,7 @@ TEST(ContentSet, PalettesHaveTenTiersPlusBonusAndEveryEntryIsABlock) {
     EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
-TEST(ContentSet, BlocksHoldTheKindsTheGameNamesAndEveryPrefabHasAModel) {
+TEST(ContentSet, BlocksHoldTheKindsTheGameNamesWithModelsAndSounds) {
     const ContentSet& c = Content();
     std::vector<std::string> faults;
     for (const char* needed : {"error", "npc", "painting", "golden_chest", "cauldron", "cobblestone", "red_bed", "chest"})
@@ -75,6 +75,11 @@ TEST(ContentSet, BlocksHoldTheKindsTheGameNamesAndEveryPrefabHasAModel) {
     if (doors == 0 || glass == 0 || chests < 2) faults.push_back("blocks: needs doors, glass and both chests");
     for (const auto& [name, p] : c.blocks["prefabs"].items())
         if (!c.prefabModels.count(name)) faults.push_back("blocks: prefab " + name + " has no model shape");
+    // A sound missing from the clip list plays nothing when the block lands.
+    for (const char* section : {"prefabs", "materials", "blocks"})
+        for (const auto& [name, b] : c.blocks[section].items())
+            if (b.contains("sound") && !c.sounds.count(b["sound"].get<std::string>()))
+                faults.push_back(std::string("blocks: ") + section + " " + name + " plays the unknown sound " + b["sound"].get<std::string>());
     EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 

@@ -134,18 +134,20 @@ LayoutSource FloorPlan::Finish() {
     return out;
 }
 
-int FacingAwayFromWall(const FloorPlan& plan, int x, int z) {
-    if (plan.IsWallLike(x - 1, z)) return 0;    // wall behind at -x: face +x
-    if (plan.IsWallLike(x, z + 1)) return 90;   // wall at +z: face -z
-    if (plan.IsWallLike(x + 1, z)) return 180;  // wall at +x: face -x
-    if (plan.IsWallLike(x, z - 1)) return 270;  // wall at -z: face +z
-    return 0;
-}
-
-int FacingToward(int x, int z, int tx, int tz) {
-    int dx = tx - x, dz = tz - z;
+int TurnPlusXToward(int dx, int dz) {
     if (dx * dx >= dz * dz) return dx >= 0 ? 0 : 180;
     return dz >= 0 ? 270 : 90;
 }
+
+int FacingAwayFromWall(const FloorPlan& plan, int x, int z) {
+    // Furniture fronts face -x at rotation 0, so a piece faces (fx, fz) when its +x points away.
+    if (plan.IsWallLike(x - 1, z)) return TurnPlusXToward(-1, 0);
+    if (plan.IsWallLike(x, z + 1)) return TurnPlusXToward(0, 1);
+    if (plan.IsWallLike(x + 1, z)) return TurnPlusXToward(1, 0);
+    if (plan.IsWallLike(x, z - 1)) return TurnPlusXToward(0, -1);
+    return 0;
+}
+
+int FacingToward(int x, int z, int tx, int tz) { return TurnPlusXToward(x - tx, z - tz); }
 
 } // namespace tools

@@ -68,10 +68,13 @@ private:
     std::vector<Tile> tiles;
 };
 
-// Rotation that makes a piece standing on (x, z) face away from its wall neighbour (or toward
-// open floor), in the palette's model convention: front along +x at 0, +90 turning +x to -z.
+// Rotation that turns a model's +x axis toward the direction (dx, dz): +90 turns +x to -z.
+// Stairs climb toward their +x.
+int TurnPlusXToward(int dx, int dz);
+// Rotation that makes a piece standing on (x, z) face away from its wall neighbour; furniture
+// models face -x at rotation 0, with their back at +x.
 int FacingAwayFromWall(const FloorPlan& plan, int x, int z);
-// Rotation facing from (x, z) toward (tx, tz) along the main axis.
+// Rotation that makes a piece on (x, z) face the cell (tx, tz) along the main axis.
 int FacingToward(int x, int z, int tx, int tz);
 
 } // namespace tools

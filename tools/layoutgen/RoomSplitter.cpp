@@ -20,7 +20,8 @@ void BuildWall(FloorPlan& plan, bool alongZ, int line, int from, int to) {
         int x = alongZ ? line : a, z = alongZ ? a : line;
         if (a == door) {
             plan.Set(x, z, Tile::DOOR);
-            plan.out.floor.layout.doors.push_back({DOOR, x, 1, z, alongZ ? 0 : 90});
+            // A door leaf lies along its own x axis.
+            plan.out.floor.layout.doors.push_back({DOOR, x, 1, z, alongZ ? 90 : 0});
             for (int y = 3; y < top; ++y) plan.out.floor.layout.innerWalls.push_back({INNER_WALL, x, y, z});
             continue;
         }

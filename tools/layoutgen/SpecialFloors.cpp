@@ -40,7 +40,7 @@ LayoutSource Hall() {
         return c.z == 0 && (c.x == mid - 1 || c.x == mid) && c.y <= 2;
     });
     for (int x : {mid - 1, mid}) {
-        plan.out.floor.layout.doors.push_back({DOOR, x, 1, 0, 90});
+        plan.out.floor.layout.doors.push_back({DOOR, x, 1, 0, 0});
         if (plan.IsOpen(x, 1)) plan.Set(x, 1, Tile::RESERVED);
     }
     plan.AddWindows(2, 2);
@@ -98,10 +98,10 @@ LayoutSource EndPortal() {
     for (int dz = -1; dz <= 1; ++dz)
         for (int dx = -1; dx <= 1; ++dx) plan.Set(c + dx, c + dz, Tile::BLOCKED);
     for (int k = -1; k <= 1; ++k) {
-        plan.AddBonus(PORTAL_FRAME, c + k, 1, c - 2, 270);
-        plan.AddBonus(PORTAL_FRAME, c + 2, 1, c + k, 180);
-        plan.AddBonus(PORTAL_FRAME, c - k, 1, c + 2, 90);
-        plan.AddBonus(PORTAL_FRAME, c - 2, 1, c - k, 0);
+        plan.AddBonus(PORTAL_FRAME, c + k, 1, c - 2, FacingToward(0, 0, 0, 1));
+        plan.AddBonus(PORTAL_FRAME, c + 2, 1, c + k, FacingToward(0, 0, -1, 0));
+        plan.AddBonus(PORTAL_FRAME, c - k, 1, c + 2, FacingToward(0, 0, 0, -1));
+        plan.AddBonus(PORTAL_FRAME, c - 2, 1, c - k, FacingToward(0, 0, 1, 0));
     }
     for (const SourceCell& f : plan.out.floor.layout.bonus) plan.Set(f.x, f.z, Tile::BLOCKED);
     Sculpture pillars{plan};
@@ -140,7 +140,7 @@ LayoutSource Duck() {
     for (int z = 1; z < plan.Depth() - 1; ++z)
         for (int x = 1; x < plan.Width() - 1; ++x)
             if (std::hypot(x - c, z - c) <= 3.6) plan.Set(x, z, Tile::BLOCKED);
-    plan.AddBonus(NPC, 7, 1, 3, 270);
+    plan.AddBonus(NPC, 7, 1, 3, FacingToward(7, 3, 7, 8));
     plan.Set(7, 3, Tile::BLOCKED);
     NeedStairs(plan);
     FurnishRoom(plan, Inside(plan), {"garden", FLOOR, {{PLANT, 8, S::WALL}, {SOFA, 2, S::WALL},

@@ -25,7 +25,7 @@ bool Fits(const FloorPlan& plan, const Flight& f, int steps) {
 
 void Build(FloorPlan& plan, const Flight& f, int steps) {
     int top = plan.Height() - 1;
-    int d = FacingToward(0, 0, f.dx, f.dz);
+    int d = TurnPlusXToward(f.dx, f.dz);
     for (int k = 0; k < steps; ++k)
         for (int lane = 0; lane < 2; ++lane) {
             int x = f.x + k * f.dx + lane * f.wx, z = f.z + k * f.dz + lane * f.wz;
