@@ -18,7 +18,8 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 
 // Process-wide, thread-safe log. Messages go to every installed sink in the order the sinks were
 // added; a console sink is installed at start-up. A sink that logs from inside its own call is not
-// re-entered (the nested message is dropped) so a faulty sink cannot recurse forever.
+// re-entered (the nested message is dropped) so a faulty sink cannot recurse forever. Sinks run under
+// the log's lock: they must not add or remove sinks themselves.
 class Log {
 public:
     using SinkId = int;

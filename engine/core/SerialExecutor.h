@@ -55,7 +55,7 @@ public:
 
     // Called on the worker with the exception of every job that throws.
     void SetErrorHandler(std::function<void(std::exception_ptr)> handler);
-    // Blocks until every job posted so far has finished.
+    // Blocks until every job posted so far has finished (never call it from one of the jobs).
     void WaitIdle();
     // Runs the jobs already posted, then stops the worker; later calls do nothing.
     void Shutdown();
