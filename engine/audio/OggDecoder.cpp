@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/audio/AudioDecoder.h"
@@ -9,6 +10,8 @@
 namespace engine {
 
 PcmData DecodeOggVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
+    throw std::runtime_error("Ogg Vorbis sound \"" + name + "\" is too large to decode at once");
   int channels = 0;
   int sampleRate = 0;
   short* output = nullptr;
