@@ -12,6 +12,7 @@
 #include "engine/render/MaterialFile.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
@@ -40,39 +41,16 @@ public:
     }
 };
 
-// A unit cube on its bottom centre, faces clockwise from outside, side and top atlas tiles, and a
-// corner shade in the red vertex channel: darker towards the bottom of the side faces.
+// A unit cube with side and top atlas tiles and a corner shade in the red vertex channel:
+// darker towards the bottom of the side faces.
 MeshData Cube(glm::ivec2 side, glm::ivec2 top) {
-    const glm::vec3 faces[6][4] = {
-        {{-.5f, 0, -.5f}, {.5f, 0, -.5f}, {-.5f, 1, -.5f}, {.5f, 1, -.5f}},
-        {{-.5f, 0, .5f}, {-.5f, 0, -.5f}, {-.5f, 1, .5f}, {-.5f, 1, -.5f}},
-        {{-.5f, 1, -.5f}, {.5f, 1, -.5f}, {-.5f, 1, .5f}, {.5f, 1, .5f}},
-        {{.5f, 0, .5f}, {-.5f, 0, .5f}, {.5f, 1, .5f}, {-.5f, 1, .5f}},
-        {{.5f, 0, -.5f}, {.5f, 0, .5f}, {.5f, 1, -.5f}, {.5f, 1, .5f}},
-        {{-.5f, 0, .5f}, {.5f, 0, .5f}, {-.5f, 0, -.5f}, {.5f, 0, -.5f}},
-    };
     MeshData data;
     for (int f = 0; f < 6; ++f) {
-        glm::ivec2 tile = (f == 2 || f == 5) ? top : side;
-        bool sideFace = f != 2 && f != 5;
-        uint32_t a = uint32_t(data.positions.size());
-        for (int k = 0; k < 4; ++k) {
-            data.positions.push_back(faces[f][k]);
-            data.uv0.push_back(glm::vec2(tile.x + (k & 1), tile.y + ((k & 2) ? 1 : 0)) / 32.0f);
-            data.colors.push_back({sideFace && !(k & 2) ? 0.7f : 1.0f, 0, 0, 1});
-        }
-        for (uint32_t i : {a, a + 2, a + 1, a + 2, a + 3, a + 1}) data.indices.push_back(i);
+        auto face = engine::CubeFace(f);
+        bool flat = face == engine::CubeFace::TOP || face == engine::CubeFace::BOTTOM;
+        engine::Primitives::AppendCubeFace(data, face, glm::vec3(0.0f), flat ? top : side,
+                                           flat ? std::array<float, 4>{1, 1, 1, 1} : std::array<float, 4>{0.7f, 0.7f, 1, 1});
     }
-    data.RecalculateNormals();
-    return data;
-}
-
-MeshData Plane(float half, float tiles) {
-    MeshData data;
-    data.positions = {{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}};
-    data.uv0 = {{0, 0}, {tiles, 0}, {0, tiles}, {tiles, tiles}};
-    // Corners run clockwise seen from above: (-,-), (-,+), (+,-) is front-facing upward.
-    data.indices = {0, 2, 1, 2, 3, 1};
     data.RecalculateNormals();
     return data;
 }
@@ -122,7 +100,7 @@ void AddGround(engine::Scene& scene) {
     ground->SetRenderQueue(engine::RenderQueue::GROUND);
     engine::GameObject* object = scene.CreateObject("Ground");
     engine::MeshRenderer* renderer =
-        object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(Plane(60, 1), "ground"), ground);
+        object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(engine::Primitives::Plane(60), "ground"), ground);
     renderer->castShadows = false;
 }
 

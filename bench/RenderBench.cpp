@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
@@ -29,23 +30,10 @@ constexpr int CUBES_PER_FLOOR = 500;  // five faces each: 5,000 triangles per fl
 constexpr int FALLING = 100;
 constexpr float FLOOR_HEIGHT = 3.65f;
 
-// Appends the five visible faces (no bottom) of a unit cube standing on `base`.
+// Appends the five visible faces (no bottom) of a unit cube standing on `base`, darker below.
 void AddCube(MeshData& data, glm::vec3 base, glm::vec2 tile) {
-    const glm::vec3 faces[5][4] = {
-        {{-.5f, 0, -.5f}, {.5f, 0, -.5f}, {-.5f, 1, -.5f}, {.5f, 1, -.5f}},
-        {{-.5f, 0, .5f}, {-.5f, 0, -.5f}, {-.5f, 1, .5f}, {-.5f, 1, -.5f}},
-        {{-.5f, 1, -.5f}, {.5f, 1, -.5f}, {-.5f, 1, .5f}, {.5f, 1, .5f}},
-        {{.5f, 0, .5f}, {-.5f, 0, .5f}, {.5f, 1, .5f}, {-.5f, 1, .5f}},
-        {{.5f, 0, -.5f}, {.5f, 0, .5f}, {.5f, 1, -.5f}, {.5f, 1, .5f}},
-    };
-    for (const auto& face : faces) {
-        uint32_t a = uint32_t(data.positions.size());
-        for (int k = 0; k < 4; ++k) {
-            data.positions.push_back(base + face[k]);
-            data.uv0.push_back((tile + glm::vec2(k & 1, (k & 2) ? 1 : 0)) / 32.0f);
-            data.colors.push_back({(k & 2) ? 1.0f : 0.5f, 0, 0, 1});
-        }
-        for (uint32_t i : {a, a + 2, a + 1, a + 2, a + 3, a + 1}) data.indices.push_back(i);
+    for (CubeFace face : {CubeFace::NEG_Z, CubeFace::NEG_X, CubeFace::TOP, CubeFace::POS_Z, CubeFace::POS_X}) {
+        Primitives::AppendCubeFace(data, face, base, glm::ivec2(tile), {0.5f, 0.5f, 1.0f, 1.0f});
     }
 }
 

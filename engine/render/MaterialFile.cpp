@@ -11,20 +11,20 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using MaterialJson = nlohmann::ordered_json;
 
 [[noreturn]] void Fail(const std::string& source, const std::string& entry, const std::string& problem) {
     throw MaterialFileError(source + ": " + entry + ": " + problem);
 }
 
-const Json* Section(const Json& json, const char* key, const std::string& source) {
+const MaterialJson* Section(const MaterialJson& json, const char* key, const std::string& source) {
     auto it = json.find(key);
     if (it == json.end()) return nullptr;
     if (!it->is_object()) Fail(source, key, "expected an object");
     return &*it;
 }
 
-Color ReadColour(const Json& value, const std::string& source, const std::string& entry) {
+Color ReadColour(const MaterialJson& value, const std::string& source, const std::string& entry) {
     if (value.is_string()) {
         Color colour;
         if (!Color::TryParse(value.get<std::string>(), colour)) Fail(source, entry, "not a colour: " + value.dump());
@@ -41,7 +41,7 @@ Color ReadColour(const Json& value, const std::string& source, const std::string
     Fail(source, entry, "expected \"#RRGGBB\" or [r, g, b, a]");
 }
 
-std::shared_ptr<Texture> ReadTexture(const Json& value, const std::string& source, const std::string& entry) {
+std::shared_ptr<Texture> ReadTexture(const MaterialJson& value, const std::string& source, const std::string& entry) {
     std::string path;
     bool nearest = false;
     if (value.is_string()) {
@@ -76,7 +76,7 @@ std::shared_ptr<Texture> MaterialFile::LoadTexture(const std::string& path, bool
 
 std::shared_ptr<Material> MaterialFile::Load(std::string_view name) {
     const std::string source = "Materials/" + std::string(name);
-    Json json;
+    MaterialJson json;
     try {
         json = Resources::LoadJson(source);
     } catch (const std::exception& error) {
@@ -87,7 +87,7 @@ std::shared_ptr<Material> MaterialFile::Load(std::string_view name) {
     return material;
 }
 
-std::shared_ptr<Material> MaterialFile::FromJson(const Json& json, const std::string& source) {
+std::shared_ptr<Material> MaterialFile::FromJson(const MaterialJson& json, const std::string& source) {
     if (!json.is_object()) Fail(source, "material", "expected an object");
     if (!json.contains("shader") || !json["shader"].is_string()) Fail(source, "shader", "expected a shader name");
     std::shared_ptr<Material> material;
@@ -100,16 +100,16 @@ std::shared_ptr<Material> MaterialFile::FromJson(const Json& json, const std::st
         if (!json["queue"].is_number_integer() || json["queue"].get<int>() < 0) Fail(source, "queue", "expected a whole number from 0");
         material->SetRenderQueue(json["queue"].get<int>());
     }
-    if (const Json* floats = Section(json, "floats", source)) {
+    if (const MaterialJson* floats = Section(json, "floats", source)) {
         for (const auto& [key, value] : floats->items()) {
             if (!value.is_number()) Fail(source, "floats." + key, "expected a number");
             material->SetFloat(key, value.get<float>());
         }
     }
-    if (const Json* colours = Section(json, "colors", source)) {
+    if (const MaterialJson* colours = Section(json, "colors", source)) {
         for (const auto& [key, value] : colours->items()) material->SetColor(key, ReadColour(value, source, "colors." + key));
     }
-    if (const Json* textures = Section(json, "textures", source)) {
+    if (const MaterialJson* textures = Section(json, "textures", source)) {
         for (const auto& [key, value] : textures->items()) material->SetTexture(key, ReadTexture(value, source, "textures." + key));
     }
     return material;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using MaterialJson = nlohmann::ordered_json;
 
 // Points the resources at a folder for one test and back afterwards.
 class MaterialFileTest : public ::testing::Test {
@@ -80,7 +80,7 @@ TEST_F(MaterialFileTest, FaultsNameTheMaterialAndTheEntry) {
     };
     for (const Case& c : cases) {
         try {
-            MaterialFile::FromJson(Json::parse(c.json), "Materials/broken");
+            MaterialFile::FromJson(MaterialJson::parse(c.json), "Materials/broken");
             ADD_FAILURE() << c.json << " was accepted";
         } catch (const MaterialFileError& error) {
             std::string message = error.what();

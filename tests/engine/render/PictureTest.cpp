@@ -78,7 +78,7 @@ TEST_F(PictureTest, EachCubeFaceIsSeenFromOutsideWithItsOwnTileTheRightWayUp) {
 }
 
 TEST_F(PictureTest, RedVertexChannelShadesTheLitColourAndOtherChannelsDoNot) {
-    auto shaded = std::make_shared<Mesh>(MakeQuad(1.0f, {0.5f, 0.0f, 0.0f, 1.0f}));
+    auto shaded = std::make_shared<Mesh>(MakeQuad(1.0f, {0.5f, 1.0f, 0.2f, 1.0f}));
     auto white = std::make_shared<Material>(Shader::Find("Lit"));
     CameraView camera = LookAt({0, 0, -3}, {0, 0, 0});
     Image image = Draw(camera, {Item(*shaded, *white)}, AlbedoLighting());

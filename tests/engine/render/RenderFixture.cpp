@@ -6,6 +6,7 @@
 
 #include "engine/core/Rotation.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/Primitives.h"
 
 namespace engine::test {
 
@@ -42,36 +43,16 @@ std::shared_ptr<Texture> MakeTileAtlas() {
 }
 
 MeshData MakeTiledCube(float shade) {
-    // Corners of each face in the order: bottom-left, bottom-right, top-left, top-right as
-    // seen from outside; triangles a, a+2, a+1 and a+2, a+3, a+1 run clockwise from there.
-    const glm::vec3 faces[6][4] = {
-        {{-.5f, 0, -.5f}, {.5f, 0, -.5f}, {-.5f, 1, -.5f}, {.5f, 1, -.5f}},  // -Z
-        {{-.5f, 0, .5f}, {-.5f, 0, -.5f}, {-.5f, 1, .5f}, {-.5f, 1, -.5f}},  // -X
-        {{-.5f, 1, -.5f}, {.5f, 1, -.5f}, {-.5f, 1, .5f}, {.5f, 1, .5f}},    // top
-        {{.5f, 0, .5f}, {-.5f, 0, .5f}, {.5f, 1, .5f}, {-.5f, 1, .5f}},      // +Z
-        {{.5f, 0, -.5f}, {.5f, 0, .5f}, {.5f, 1, -.5f}, {.5f, 1, .5f}},      // +X
-        {{-.5f, 0, .5f}, {.5f, 0, .5f}, {-.5f, 0, -.5f}, {.5f, 0, -.5f}},    // bottom
-    };
     MeshData data;
-    for (int f = 0; f < 6; ++f) {
-        uint32_t a = uint32_t(data.positions.size());
-        for (int k = 0; k < 4; ++k) {
-            data.positions.push_back(faces[f][k]);
-            data.uv0.push_back(glm::vec2(f + (k & 1), (k & 2) ? 1 : 0) / 32.0f);
-            data.colors.push_back({shade, 0, 0, 1});
-        }
-        for (uint32_t i : {a, a + 2, a + 1, a + 2, a + 3, a + 1}) data.indices.push_back(i);
-    }
+    for (int f = 0; f < 6; ++f) Primitives::AppendCubeFace(data, CubeFace(f), glm::vec3(0.0f), {f, 0}, {shade, shade, shade, shade});
     data.RecalculateNormals();
     return data;
 }
 
 MeshData MakeQuad(float half, glm::vec4 colour) {
     MeshData data;
-    data.positions = {{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}};
-    data.uv0 = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    Primitives::AppendQuad(data, {{{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}}}, {0, 0}, {1, 1});
     data.colors.assign(4, colour);
-    data.indices = {0, 2, 1, 2, 3, 1};
     data.RecalculateNormals();
     return data;
 }

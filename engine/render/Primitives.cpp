@@ -1,0 +1,42 @@
+#include "engine/render/Primitives.h"
+
+namespace engine {
+
+const std::array<std::array<glm::vec3, 4>, 6>& CubeFaceCorners() {
+    static const std::array<std::array<glm::vec3, 4>, 6> faces{{
+        {{{-.5f, 0, -.5f}, {.5f, 0, -.5f}, {-.5f, 1, -.5f}, {.5f, 1, -.5f}}},  // -Z
+        {{{-.5f, 0, .5f}, {-.5f, 0, -.5f}, {-.5f, 1, .5f}, {-.5f, 1, -.5f}}},  // -X
+        {{{-.5f, 1, -.5f}, {.5f, 1, -.5f}, {-.5f, 1, .5f}, {.5f, 1, .5f}}},    // top
+        {{{.5f, 0, .5f}, {-.5f, 0, .5f}, {.5f, 1, .5f}, {-.5f, 1, .5f}}},      // +Z
+        {{{.5f, 0, -.5f}, {.5f, 0, .5f}, {.5f, 1, -.5f}, {.5f, 1, .5f}}},      // +X
+        {{{-.5f, 0, .5f}, {.5f, 0, .5f}, {-.5f, 0, -.5f}, {.5f, 0, -.5f}}},    // bottom
+    }};
+    return faces;
+}
+
+void Primitives::AppendQuad(MeshData& mesh, const std::array<glm::vec3, 4>& corners, glm::vec2 uvMin, glm::vec2 uvMax,
+                            const std::array<float, 4>& shade) {
+    uint32_t a = uint32_t(mesh.positions.size());
+    for (int k = 0; k < 4; ++k) {
+        mesh.positions.push_back(corners[k]);
+        mesh.uv0.push_back({(k & 1) ? uvMax.x : uvMin.x, (k & 2) ? uvMax.y : uvMin.y});
+        mesh.colors.push_back({shade[k], 0, 0, 1});
+    }
+    for (uint32_t i : {a, a + 2, a + 1, a + 2, a + 3, a + 1}) mesh.indices.push_back(i);
+}
+
+void Primitives::AppendCubeFace(MeshData& mesh, CubeFace face, glm::vec3 base, glm::ivec2 tile,
+                                const std::array<float, 4>& shade) {
+    std::array<glm::vec3, 4> corners = CubeFaceCorners()[size_t(face)];
+    for (glm::vec3& corner : corners) corner += base;
+    AppendQuad(mesh, corners, glm::vec2(tile) / 32.0f, glm::vec2(tile + 1) / 32.0f, shade);
+}
+
+MeshData Primitives::Plane(float half, float tiles) {
+    MeshData mesh;
+    AppendQuad(mesh, {{{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}}}, {0, 0}, {tiles, tiles});
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
+}  // namespace engine
