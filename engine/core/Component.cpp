@@ -28,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!gameObject_) return {};  // not attached: never active
   return GetScene().Routines().Start(*this, std::move(routine));
 }
 

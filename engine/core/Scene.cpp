@@ -19,14 +19,15 @@ Scene::Scene()
 }
 
 Scene::~Scene() {
+  // Tween callbacks may point at what the game is tearing down, so tweens go without a word.
   routines_->Clear();
-  tweens_->KillAll(false);
+  tweens_->Clear();
   for (auto* roots : {&roots_, &templateRoots_}) {
     while (!roots->empty()) Destroy(roots->back());
   }
   NotifyDestroyed();
   routines_->Clear();
-  tweens_->KillAll(false);
+  tweens_->Clear();
   objects_.clear();
   if (current == this) current = previous_;
 }

@@ -205,6 +205,8 @@ class TweenManager {
   // Kills the tweens tied to an object; returns how many.
   int KillTarget(const GameObject& target, bool complete);
   void KillAll(bool complete);
+  // Drops every tween without a callback (the scene is going away).
+  void Clear() { tweens_.clear(); }
   int Count() const;
 
  private:

@@ -37,6 +37,18 @@ TEST_F(TweenTest, AValueFollowsItsEaseAndTheDefaultIsOutQuad) {
   EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, VectorsAndColoursBlendPartByPart) {
+  glm::vec3 position(0.0f);
+  engine::Color tint(1, 0, 0, 1);
+  Tween::To(&position, glm::vec3(2, 4, -8), 1.0f).SetEase(Ease::LINEAR);
+  Tween::To<engine::Color>([&] { return tint; }, [&](const engine::Color& c) { tint = c; },
+                           engine::Color(0, 1, 0, 0), 1.0f)
+      .SetEase(Ease::LINEAR);
+  Frames(16);
+  EXPECT_EQ(position, glm::vec3(0.5f, 1.0f, -2.0f));
+  EXPECT_EQ(tint, engine::Color(0.75f, 0.25f, 0.0f, 0.75f));
+}
+
 TEST_F(TweenTest, CallbacksAndProgressReportTheRun) {
   int updates = 0;
   int completes = 0;
