@@ -73,6 +73,9 @@ JsonValue Json::Parse(std::string_view text, std::string_view source) {
     } catch (const nlohmann::json::parse_error& error) {
         throw JsonError(std::string(source) + ": malformed JSON at byte " + std::to_string(error.byte) + ": " +
                         error.what());
+    } catch (const nlohmann::json::exception& error) {
+        // The parser reports some faults, such as a number too big for a double, as other errors.
+        throw JsonError(std::string(source) + ": malformed JSON: " + error.what());
     }
 }
 

@@ -118,11 +118,14 @@ TEST(JsonRecords, WholeNumbersWrittenAsFloatsReadAsIntegers) {
 }
 
 TEST(JsonParse, MalformedTextNamesTheSource) {
-    try {
-        Json::Parse("{\"a\": [1, 2}", "layouts");
-        FAIL() << "accepted malformed JSON";
-    } catch (const JsonError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("layouts: malformed JSON at byte ", 0), 0u) << error.what();
+    // Cut short, trailing garbage, and a number no double can hold.
+    for (const char* text : {"{\"a\": [1, 2}", "{} x", "[1e99999]", "", "\xff\xfe"}) {
+        try {
+            Json::Parse(text, "layouts");
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const JsonError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind("layouts: malformed JSON", 0), 0u) << error.what();
+        }
     }
 }
 
