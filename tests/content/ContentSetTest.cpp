@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/foundation/GameDataReader.h"
 #include "game/foundation/LayoutFormat.h"
 #include "game/foundation/LayoutJson.h"
 #include "tests/content/ContentSet.h"
@@ -32,6 +33,20 @@ std::string Join(const std::vector<std::string>& faults) {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     return all;
+}
+
+// The game's own reader takes every data file as it is, so start-up cannot stop on them.
+TEST(ContentSet, TheGameDataReaderAcceptsEveryDataFile) {
+    const ContentSet& c = Content();
+    using game::GameDataReader;
+    EXPECT_NO_THROW(GameDataReader::ReadPalettes(c.palettes, "palettes"));
+    EXPECT_NO_THROW(GameDataReader::ReadLayouts(c.layouts, "layouts"));
+    EXPECT_NO_THROW(GameDataReader::ReadBonusFloors(c.bonusFloors, "bonus_floors"));
+    EXPECT_NO_THROW(GameDataReader::ReadBlocks(c.blocks, "blocks"));
+    EXPECT_NO_THROW(GameDataReader::ReadTiersPreview(c.tiersPreview, "tiers_preview"));
+    EXPECT_NO_THROW(GameDataReader::ReadCharacters(c.characters, "characters"));
+    for (const auto& [name, entries] : c.paletteFiles)
+        EXPECT_NO_THROW(GameDataReader::ReadPalette(nlohmann::ordered_json{{"palette", entries}}, name));
 }
 
 TEST(ContentSet, PalettesHaveTenTiersPlusBonusAndEveryEntryIsABlock) {
