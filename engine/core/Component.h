@@ -63,7 +63,8 @@ class Component {
   bool IsDestroyed() const { return destroyed_; }
 
   // Starts a routine owned by this component: its first step runs inside this call. Returns an
-  // empty handle (and drops the routine) when the component is not active and enabled.
+  // empty handle (and drops the routine) when the component is disabled, destroyed or on an
+  // inactive object (so Awake and OnEnable may start routines, OnDisable may not).
   RoutineHandle StartRoutine(Routine routine);
   // Stops one routine of this component for good.
   void StopRoutine(const RoutineHandle& handle);

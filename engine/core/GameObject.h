@@ -77,7 +77,8 @@ class GameObject {
   // First object named so in the whole hierarchy below this one (depth first), or nullptr.
   GameObject* FindInDescendants(std::string_view name) const;
 
-  // Attaches a new component; Awake and OnEnable run at once when the object is active.
+  // Attaches a new component; Awake and OnEnable run at once when the object is active. To set a
+  // component's scene values before its Awake, build the object switched off and switch it on last.
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
   // Attaches an existing component (used by cloning and by factories).

@@ -110,7 +110,10 @@ WaitUntil WaitForRoutine(RoutineHandle handle) {
 RoutineRunner::~RoutineRunner() { Clear(); }
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
-  if (!owner.IsActiveAndEnabled() || !routine.Valid()) return {};
+  // Enabled on an active object is enough, so Awake may start routines; OnDisable may not, as the
+  // switch that turns a component off is thrown before its OnDisable runs.
+  const bool active = owner.Enabled() && !owner.IsDestroyed() && owner.GetGameObject().ActiveInHierarchy();
+  if (!active || !routine.Valid()) return {};
   auto owned = std::make_unique<RoutineState>();
   RoutineState& state = *owned;
   state.id = nextId_++;

@@ -93,6 +93,30 @@ TEST_F(RoutineTest, StartingOnAnInactiveOwnerDoesNothing) {
   EXPECT_TRUE(journal.empty());
 }
 
+// Starts a routine in Awake and another in OnDisable.
+class Starter : public engine::Component {
+ public:
+  explicit Starter(engine::Routine (*make)()) : make_(make) {}
+  void Awake() override { fromAwake = StartRoutine(make_()); }
+  void OnDisable() override { fromDisable = StartRoutine(make_()); }
+  engine::RoutineHandle fromAwake;
+  engine::RoutineHandle fromDisable;
+
+ private:
+  engine::Routine (*make_)();
+};
+
+TEST_F(RoutineTest, AwakeMayStartRoutinesButOnDisableMayNot) {
+  auto* starter = scene.CreateObject("starter")->AddComponent<Starter>(+[]() -> engine::Routine {
+    for (;;) co_await engine::NextFrame();
+  });
+  EXPECT_TRUE(starter->fromAwake.IsRunning());
+  starter->SetEnabled(false);
+  EXPECT_FALSE(starter->fromAwake.IsRunning());
+  EXPECT_FALSE(starter->fromDisable.IsRunning());
+  EXPECT_EQ(scene.Routines().Count(), 0);
+}
+
 TEST_F(RoutineTest, ARoutineThatSwitchesOffItsOwnerRunsOnlyToItsNextWait) {
   auto selfStop = [this]() -> engine::Routine {
     Note("before");
