@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
+#include "game/foundation/LocalizationHelper.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/services/Analytics.h"
 
@@ -195,6 +196,7 @@ void Localization::LoadTable(Lang lang, const nlohmann::ordered_json& table) {
     });
     map_ = std::move(read);
     language = lang;
+    LocalizationHelper::language = lang;
     tiers_.reset();
     std::pair<std::string*, const char*> words[] = {
         {&FLOOR, "floor"},
