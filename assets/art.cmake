@@ -25,3 +25,15 @@ add_custom_command(OUTPUT ${BS_MODEL_FILES} ${BS_PREFAB_FILES}
   COMMENT "Generating block meshes" VERBATIM)
 add_custom_target(art_meshes DEPENDS ${BS_MODEL_FILES} ${BS_PREFAB_FILES})
 add_dependencies(resources art_meshes)
+
+# Textures: the block atlas, the painting atlas, chest textures, skins and character pictures.
+# Previews for looking at go to the build folder, not the resources.
+set(BS_ART_PREVIEWS ${CMAKE_BINARY_DIR}/art_previews)
+set(BS_TEXTURE_STAMP ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp)
+add_custom_command(OUTPUT ${BS_TEXTURE_STAMP}
+  COMMAND texgen ${BS_ART} ${BS_RESOURCE_DIR} ${BS_ART_PREVIEWS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${BS_TEXTURE_STAMP}
+  DEPENDS texgen ${BS_ART}/tiles.json ${BS_ART}/tilestyles.json ${BS_ART}/chests.json ${BS_ART}/skins.json
+  COMMENT "Painting textures" VERBATIM)
+add_custom_target(art_textures DEPENDS ${BS_TEXTURE_STAMP})
+add_dependencies(resources art_textures)
