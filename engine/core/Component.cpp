@@ -38,6 +38,11 @@ void Component::StopAllRoutines() {
   if (routineCount_ > 0) GetScene().Routines().StopAll(*this);
 }
 
+std::shared_ptr<const void> Component::LifeToken() const {
+  if (!lifeToken_ && !destroyed_) lifeToken_ = std::make_shared<char>(0);
+  return lifeToken_;
+}
+
 std::string Component::TypeName() const {
   const char* mangled = typeid(*this).name();
   int status = 0;

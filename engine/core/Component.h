@@ -77,6 +77,8 @@ class Component {
 
   // Readable type name of the component (for logs and errors).
   std::string TypeName() const;
+  // Token that lives exactly as long as the component is not destroyed (see ObjectRef).
+  std::shared_ptr<const void> LifeToken() const;
 
  protected:
   Component() = default;
@@ -99,6 +101,7 @@ class Component {
   bool destroyNotified_ = false;
   int routineCount_ = 0;
   uint64_t creationIndex_ = 0;
+  mutable std::shared_ptr<const void> lifeToken_;  // made on first use, dropped on Destroy
 };
 
 // Gives a component type a Clone that copy-constructs it. Write `class Foo : public Cloneable<Foo>`

@@ -58,6 +58,11 @@ void GameObject::RefreshActive(bool notify) {
   }
 }
 
+std::shared_ptr<const void> GameObject::LifeToken() const {
+  if (!lifeToken_ && !destroyed_) lifeToken_ = std::make_shared<char>(0);
+  return lifeToken_;
+}
+
 GameObject& GameObject::Root() {
   GameObject* object = this;
   while (object->parent_) object = object->parent_;

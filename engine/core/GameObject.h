@@ -49,6 +49,8 @@ class GameObject {
   Scene& GetScene() const { return *scene_; }
   // Destroy was called on this object or an ancestor.
   bool IsDestroyed() const { return destroyed_; }
+  // Token that lives exactly as long as the object is not destroyed (see ObjectRef).
+  std::shared_ptr<const void> LifeToken() const;
   // Part of a template hierarchy: never active, only cloned.
   bool IsTemplate() const { return template_; }
 
@@ -124,6 +126,7 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
+  mutable std::shared_ptr<const void> lifeToken_;  // made on first use, dropped on Destroy
 };
 
 template <class T, class... Args>

@@ -173,6 +173,7 @@ void Scene::Deactivate(Component& component) {
 
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
+  object.lifeToken_.reset();
   for (GameObject* child : object.children_) MarkDestroyed(*child);
 }
 
@@ -195,6 +196,7 @@ void Scene::Destroy(GameObject* object) {
     for (auto& component : next->components_) {
       if (component->routineCount_ > 0) routines_->StopAll(*component);
       component->destroyed_ = true;
+      component->lifeToken_.reset();
     }
     stack.insert(stack.end(), next->children_.begin(), next->children_.end());
   }
@@ -205,6 +207,7 @@ void Scene::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   Deactivate(*component);
   component->destroyed_ = true;
+  component->lifeToken_.reset();
   if (component->routineCount_ > 0) routines_->StopAll(*component);
   destroyedComponents_.push_back(component);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LayerTable.h"
+#include "engine/core/ObjectRef.h"
 #include "tests/engine/core/SceneFixture.h"
 
 namespace enginetest {
@@ -85,6 +86,31 @@ TEST_F(SceneTest, DestroyDetachesAtOnceAndFreesAtTheEndOfTheFrame) {
   EXPECT_THAT(journal, ElementsAre("K.Update", "V.OnDisable", "L.OnDisable", "detached", "K.LateUpdate",
                                    "V.OnDestroy", "L.OnDestroy"));
   EXPECT_EQ(scene.ObjectCount(), before - 2);
+}
+
+TEST_F(SceneTest, ReferencesEmptyWhenTheirObjectIsDestroyed) {
+  engine::GameObject* chest = scene.CreateObject("chest");
+  engine::GameObject* lid = scene.CreateObject("lid", chest);
+  engine::GameObject* keeper = scene.CreateObject("keeper");
+  engine::ObjectRef<engine::GameObject> chestRef(chest);
+  engine::ObjectRef<engine::GameObject> lidRef(lid);
+  engine::ObjectRef<Plain> lidPlain(lid->AddComponent<Plain>());
+  engine::ObjectRef<Plain> keeperPlain(keeper->AddComponent<Plain>());
+  engine::ObjectRef<Plain> removed(keeper->AddComponent<Plain>());
+  EXPECT_EQ(chestRef.Get(), chest);
+  EXPECT_FALSE(engine::ObjectRef<Plain>());
+
+  scene.Destroy(chest);
+  scene.Destroy(removed.Get());
+
+  EXPECT_FALSE(chestRef);
+  EXPECT_FALSE(lidRef);
+  EXPECT_FALSE(lidPlain);
+  EXPECT_FALSE(removed);
+  EXPECT_TRUE(keeperPlain);
+  EXPECT_FALSE(engine::ObjectRef<engine::GameObject>(lid).Get());  // made after the destroy
+  Frames(1);
+  EXPECT_EQ(lidPlain.Get(), nullptr);
 }
 
 TEST_F(SceneTest, OnDestroyOnlyReachesComponentsThatWereAwake) {
