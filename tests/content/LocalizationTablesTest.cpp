@@ -182,10 +182,10 @@ std::string Show(const std::set<int>& numbers) {
 bool CodePoints(const std::string& text, std::vector<uint32_t>& out) {
     for (size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+        const size_t length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
         if (length == 0 || i + length > text.size()) return false;
-        uint32_t cp = length == 1 ? byte : byte & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
+        uint32_t cp = length == 1 ? byte : byte & (0x7Fu >> length);
+        for (size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next >> 6) != 2) return false;
             cp = (cp << 6) | (next & 0x3F);
@@ -389,7 +389,7 @@ TEST(LocalizationTables, TextsKeepTheEnglishTagsAndPlaceholders) {
     EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
-TEST(LocalizationTables, EveryCharacterIsValidUtf8ThatTheInterfaceFontDraws) {
+TEST(LocalizationTables, EveryCharacterIsOneTheInterfaceFontDraws) {
     std::vector<std::string> faults;
     for (const Table& t : Tables())
         EachString(t.json, t.file, "", [&](const std::string& path, const std::string&, const std::string& text) {
