@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ShowcaseLayout.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
@@ -81,7 +82,7 @@ void AddSunAndSettings(engine::Scene& scene) {
     settings.shadows = engine::ShadowQuality::HARD;
 }
 
-void AddCamera(engine::Scene& scene, glm::vec3 centre) {
+void AddCamera(engine::Scene& scene, glm::vec3 centre, float radius) {
     engine::GameObject* object = scene.CreateObject("Main Camera");
     object->SetTag("MainCamera");
     engine::Camera* camera = object->AddComponent<engine::Camera>();
@@ -90,7 +91,10 @@ void AddCamera(engine::Scene& scene, glm::vec3 centre) {
     camera->postEffect = engine::Resources::Exists("Materials/PFX")
                              ? engine::MaterialFile::Load("PFX")
                              : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");
-    object->AddComponent<Orbit>()->centre = centre;
+    Orbit* orbit = object->AddComponent<Orbit>();
+    orbit->centre = centre;
+    orbit->radius = radius;
+    orbit->height = radius * 0.65f;
 }
 
 void AddGround(engine::Scene& scene) {
@@ -136,8 +140,18 @@ std::shared_ptr<engine::Texture> ShowcaseScene::LoadAtlas() {
 void ShowcaseScene::Build(engine::Scene& scene) {
     AddSunAndSettings(scene);
     AddGround(scene);
-    AddBlocks(scene, LoadAtlas());
-    AddCamera(scene, {0, 1.5f, 0});
+    std::shared_ptr<engine::Texture> atlas = LoadAtlas();
+    glm::vec3 centre(0, 1.5f, 0);
+    float radius = 14.0f;
+    if (ShowcaseLayout::TryBuild(scene, atlas, "hall", "brick_red", centre)) {
+        radius = 40.0f;
+    } else {
+        AddBlocks(scene, atlas);
+    }
+    engine::RenderSettings::Main().fog.start = radius * 1.5f;
+    engine::RenderSettings::Main().fog.end = radius * 4.0f;
+    scene.Find("Ground")->GetTransform().SetPosition({centre.x, 0, centre.z});
+    AddCamera(scene, centre, radius);
 }
 
 }  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class Scene;
+class Texture;
+}
+
+namespace app {
+
+// The showcase's building: one floor layout decoded from the resources and drawn as real
+// blocks: plain cubes merged into one mesh with hidden faces left out and corner shading in
+// the red vertex channel, blocks with their own meshes combined into a second mesh, see-through
+// ones into a third. The ceiling is left off so the rooms inside show.
+class ShowcaseLayout {
+public:
+    // Adds the layout's meshes to the scene and returns the centre to orbit; false (and nothing
+    // added) when the resources lack the game data or the layout.
+    static bool TryBuild(engine::Scene& scene, const std::shared_ptr<engine::Texture>& atlas,
+                         const std::string& layoutName, const std::string& paletteName, glm::vec3& centre);
+};
+
+}  // namespace app
