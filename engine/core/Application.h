@@ -24,6 +24,7 @@ class Scene;
 // platform, which sets the two hooks and calls RunFrame with the measured real time.
 class Application {
  public:
+  // Runs the given scene; the clocks and input start afresh (frame 0, time 0, no touches).
   explicit Application(Scene& scene);
   ~Application();
   Application(const Application&) = delete;

@@ -38,6 +38,12 @@ class SequenceCore : public TweenCore {
     items_.push_back(std::move(item));
   }
 
+  // A pause at the end; a Join right after it starts with the pause.
+  void AddInterval(double seconds) {
+    lastStart_ = duration;
+    duration = static_cast<float>(duration + seconds);
+  }
+
   void ShiftAll(double by) {
     for (Item& item : items_) item.start += by;
     duration = static_cast<float>(duration + by);
@@ -146,7 +152,7 @@ TweenSequence& TweenSequence::Prepend(const Tween& tween) {
 }
 
 TweenSequence& TweenSequence::AppendInterval(float seconds) {
-  if (SequenceCore* sequence = AsSequence(core_)) sequence->duration += std::max(seconds, 0.0f);
+  if (SequenceCore* sequence = AsSequence(core_)) sequence->AddInterval(std::max(seconds, 0.0f));
   return *this;
 }
 

@@ -7,7 +7,9 @@
 namespace engine {
 
 // A handle to a sequence: tweens, pauses and callbacks placed on one timeline that plays, loops and
-// is killed as one tween. A tween put into a sequence is driven by it alone.
+// is killed as one tween. A tween put into a sequence is driven by it alone; its delay becomes a gap
+// before it and endless loops play once. The timeline itself runs linearly (each child keeps its
+// own ease), and a restarting loop puts every child back to its start.
 //
 //   auto seq = engine::TweenSequence::Create();
 //   seq.Append(Tween::RotateLocal(hand, {0, 0, 17}, 0.25f).SetEase(Ease::IN_SINE))
@@ -23,7 +25,7 @@ class TweenSequence : public TweenSettings<TweenSequence> {
 
   // Adds a tween at the end of the timeline.
   TweenSequence& Append(const Tween& tween);
-  // Adds a tween at the start of the last appended, joined or inserted tween, running alongside it.
+  // Adds a tween at the start of the last tween, callback or interval added, running alongside it.
   TweenSequence& Join(const Tween& tween);
   // Adds a tween at a time on the timeline (seconds from the start).
   TweenSequence& Insert(float atTime, const Tween& tween);
