@@ -18,12 +18,17 @@ endfunction()
 
 bs_art_outputs(BS_MODEL_FILES ${BS_ART}/models.txt Models/Blocks mesh)
 bs_art_outputs(BS_PREFAB_FILES ${BS_ART}/prefabs.txt Models/Blocks mesh)
-add_custom_command(OUTPUT ${BS_MODEL_FILES} ${BS_PREFAB_FILES}
+# Meshes on textures of their own: the chest template and the characters (see models.json "textured").
+set(BS_TEXTURED_MESHES)
+foreach(path Models/Chests/chest Models/Characters/human Models/Characters/cat Models/Characters/cow)
+  list(APPEND BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/${path}.mesh)
+endforeach()
+add_custom_command(OUTPUT ${BS_MODEL_FILES} ${BS_PREFAB_FILES} ${BS_TEXTURED_MESHES}
   COMMAND meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
           ${BS_RESOURCE_DIR}
   DEPENDS meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
   COMMENT "Generating block meshes" VERBATIM)
-add_custom_target(art_meshes DEPENDS ${BS_MODEL_FILES} ${BS_PREFAB_FILES})
+add_custom_target(art_meshes DEPENDS ${BS_MODEL_FILES} ${BS_PREFAB_FILES} ${BS_TEXTURED_MESHES})
 add_dependencies(resources art_meshes)
 
 # Textures: the block atlas, the painting atlas, chest textures, skins and character pictures.

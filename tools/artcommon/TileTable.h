@@ -25,6 +25,8 @@ public:
     // The tile of that name; throws std::runtime_error naming `user` when there is none.
     Tile Get(const std::string& name, const std::string& user) const;
     bool Has(const std::string& name) const { return tiles_.count(name) != 0; }
+    // Adds or replaces a tile (for the small grids of textures other than the atlas).
+    void Set(const std::string& name, Tile tile) { tiles_[name] = tile; }
     const std::map<std::string, Tile>& All() const { return tiles_; }
 
 private:

@@ -54,11 +54,10 @@ void AddQuad(engine::MeshData& mesh, const glm::vec3 corners[4], const glm::vec2
     for (uint32_t i : {a, a + 2, a + 1, a + 2, a + 3, a + 1}) mesh.indices.push_back(i);
 }
 
-glm::vec2 AtlasUv(const Tile& tile, float u, float v) {
-    return {(float(tile.u) + u) / float(TileTable::TILES), (float(tile.v) + v) / float(TileTable::TILES)};
-}
-
-void AddFace(engine::MeshData& mesh, const Face& f, UvFit fit) {
+void AddFace(engine::MeshData& mesh, const Face& f, UvFit fit, int grid) {
+    const auto AtlasUv = [grid](const Tile& tile, float u, float v) {
+        return glm::vec2((float(tile.u) + u) / float(grid), (float(tile.v) + v) / float(grid));
+    };
     const glm::vec3 normal = glm::normalize(glm::cross(f.up, f.right));
     if (fit == UvFit::STRETCH) {
         const glm::vec3 c[4] = {f.origin, f.origin + f.right * f.width, f.origin + f.up * f.height,
@@ -94,14 +93,14 @@ void AddFace(engine::MeshData& mesh, const Face& f, UvFit fit) {
 
 } // namespace
 
-engine::MeshData BuildBoxMesh(const std::vector<Box>& boxes, const std::string& name) {
+engine::MeshData BuildBoxMesh(const std::vector<Box>& boxes, const std::string& name, int grid) {
     engine::MeshData mesh;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& box = boxes[i];
         const glm::vec3 size = box.to - box.from;
         if (!(size.x > 0 && size.y > 0 && size.z > 0))
             throw std::runtime_error("model \"" + name + "\": box " + std::to_string(i + 1) + " has no volume");
-        for (const Face& face : FacesOf(box)) AddFace(mesh, face, box.fit);
+        for (const Face& face : FacesOf(box)) AddFace(mesh, face, box.fit, grid);
     }
     mesh.RecalculateBounds();
     return mesh;

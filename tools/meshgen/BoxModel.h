@@ -25,9 +25,9 @@ struct Box {
     UvFit fit = UvFit::PROJECT;
 };
 
-// Turns boxes into one mesh: four vertices per face, flat normals, atlas texture coordinates, front
-// faces clockwise and facing out of the box. Throws std::runtime_error naming `name` for a box
-// without volume.
-engine::MeshData BuildBoxMesh(const std::vector<Box>& boxes, const std::string& name);
+// Turns boxes into one mesh: four vertices per face, flat normals, texture coordinates in a texture
+// of `grid` x `grid` tiles (the block atlas has 32), front faces clockwise and facing out of the
+// box. Throws std::runtime_error naming `name` for a box without volume.
+engine::MeshData BuildBoxMesh(const std::vector<Box>& boxes, const std::string& name, int grid = TileTable::TILES);
 
 } // namespace tools

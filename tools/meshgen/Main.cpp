@@ -1,6 +1,7 @@
 // meshgen: builds the block meshes from their box compositions.
 //   meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR
-// writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model. The two lists are the names other
+// writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model and prefab, and the textured
+// models (chest template, characters) under their own paths. The two lists are the names other
 // data refers to; a model missing from its list, or a listed name without a model, is an error.
 #include <exception>
 #include <filesystem>
@@ -18,12 +19,12 @@ namespace tools {
 
 namespace fs = std::filesystem;
 
-void CheckListed(const std::vector<ModelDefinition>& models, bool prefab, const fs::path& list) {
+void CheckListed(const std::vector<ModelDefinition>& models, ModelDefinition::Kind kind, const fs::path& list) {
     const std::vector<std::string> names = ReadNameList(list);
     const std::set<std::string> listed(names.begin(), names.end());
     std::set<std::string> defined;
     for (const ModelDefinition& m : models)
-        if (m.prefab == prefab) defined.insert(m.name);
+        if (m.kind == kind) defined.insert(m.name);
     for (const std::string& name : listed)
         if (!defined.count(name)) throw std::runtime_error(list.string() + ": \"" + name + "\" has no model");
     for (const std::string& name : defined)
@@ -37,12 +38,11 @@ int Run(int argc, char** argv) {
     }
     const TileTable tiles = TileTable::Load(argv[2]);
     const std::vector<ModelDefinition> models = ReadModelSource(argv[1], tiles);
-    CheckListed(models, false, argv[3]);
-    CheckListed(models, true, argv[4]);
-    const fs::path out = fs::path(argv[5]) / "Models" / "Blocks";
+    CheckListed(models, ModelDefinition::Kind::MODEL, argv[3]);
+    CheckListed(models, ModelDefinition::Kind::PREFAB, argv[4]);
     for (const ModelDefinition& model : models) {
-        const engine::MeshData mesh = BuildBoxMesh(model.boxes, model.name);
-        WriteBytes(out / (model.name + ".mesh"), engine::MeshFile::Encode(mesh));
+        const engine::MeshData mesh = BuildBoxMesh(model.boxes, model.name, model.grid);
+        WriteBytes(fs::path(argv[5]) / (model.Path() + ".mesh"), engine::MeshFile::Encode(mesh));
     }
     return 0;
 }

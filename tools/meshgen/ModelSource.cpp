@@ -19,6 +19,8 @@ struct Context {
     bool prefab;
 };
 
+using Kind = ModelDefinition::Kind;
+
 [[noreturn]] void Fail(const Context& c, const std::string& what) { throw std::runtime_error(c.where + ": " + what); }
 
 glm::vec3 ReadCorner(const Context& c, const Json& box, const char* key) {
@@ -80,7 +82,8 @@ Slots ReadSlots(const std::string& where, const Json& model) {
 }
 
 ModelDefinition ReadModel(const std::string& file, const std::string& name, const Json& model, const Json& shapes,
-                          const TileTable& tiles, bool prefab) {
+                          const TileTable& tiles, Kind kind) {
+    const bool prefab = kind == Kind::PREFAB;
     const std::string where = file + ": model \"" + name + "\"";
     if (!model.is_object()) throw std::runtime_error(where + " must be an object");
     const Json* boxes = nullptr;
@@ -94,12 +97,28 @@ ModelDefinition ReadModel(const std::string& file, const std::string& name, cons
     if (!boxes || !boxes->is_array() || boxes->empty())
         throw std::runtime_error(where + " needs \"boxes\" or a \"shape\" with boxes");
     const Slots slots = ReadSlots(where, model);
-    ModelDefinition definition{name, {}, prefab};
+    ModelDefinition definition{name, {}, kind};
     for (std::size_t i = 0; i < boxes->size(); ++i) {
         const Context context{tiles, where + ", box " + std::to_string(i + 1), slots, prefab};
         definition.boxes.push_back(ReadBox(context, (*boxes)[i]));
     }
     return definition;
+}
+
+// The tile table of a textured model: its grid size and tile names.
+TileTable ReadOwnTiles(const std::string& where, const Json& model, int& grid) {
+    if (!model.contains("grid") || !model["grid"].is_number_integer() || model["grid"].get<int>() < 1)
+        throw std::runtime_error(where + " needs a whole \"grid\" of at least 1");
+    grid = model["grid"].get<int>();
+    if (!model.contains("tiles") || !model["tiles"].is_object()) throw std::runtime_error(where + " needs \"tiles\"");
+    TileTable own;
+    for (const auto& [tile, at] : model["tiles"].items()) {
+        if (!at.is_array() || at.size() != 2 || !at[0].is_number_integer() || !at[1].is_number_integer() ||
+            at[0].get<int>() < 0 || at[0].get<int>() >= grid || at[1].get<int>() < 0 || at[1].get<int>() >= grid)
+            throw std::runtime_error(where + ": tile \"" + tile + "\" must be [u, v] inside the grid");
+        own.Set(tile, {at[0].get<int>(), at[1].get<int>()});
+    }
+    return own;
 }
 
 } // namespace
@@ -109,11 +128,18 @@ std::vector<ModelDefinition> ReadModelSource(const std::filesystem::path& path, 
     const std::string file = path.string();
     const Json shapes = json.value("shapes", Json::object());
     std::vector<ModelDefinition> models;
-    for (const auto& [section, prefab] : {std::pair{"models", false}, std::pair{"prefabs", true}}) {
+    for (const auto& [section, kind] : {std::pair{"models", Kind::MODEL}, std::pair{"prefabs", Kind::PREFAB}}) {
         if (!json.contains(section) || !json[section].is_object())
             throw std::runtime_error(file + ": needs an object \"" + section + "\"");
         for (const auto& [name, model] : json[section].items())
-            models.push_back(ReadModel(file, name, model, shapes, tiles, prefab));
+            models.push_back(ReadModel(file, name, model, shapes, tiles, kind));
+    }
+    const Json textured = json.value("textured", Json::object());
+    for (const auto& [name, model] : textured.items()) {
+        int grid = 0;
+        const TileTable own = ReadOwnTiles(file + ": model \"" + name + "\"", model, grid);
+        models.push_back(ReadModel(file, name, model, shapes, own, Kind::TEXTURED));
+        models.back().grid = grid;
     }
     return models;
 }

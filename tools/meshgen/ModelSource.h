@@ -11,9 +11,18 @@ namespace tools {
 
 // One model to generate: its resource name and its boxes with their tiles resolved.
 struct ModelDefinition {
+    enum class Kind {
+        MODEL,     // "Models/Blocks/<name>", tiles of the block atlas
+        PREFAB,    // "Models/Blocks/<name>", textured by tile (0, 0); the game adds the material's tile
+        TEXTURED,  // the resource path is the name, tiles of a texture of its own
+    };
     std::string name;
     std::vector<Box> boxes;
-    bool prefab = false;  // textured by tile (0, 0); the game adds the material's tile
+    Kind kind = Kind::MODEL;
+    int grid = TileTable::TILES;  // tiles across the texture
+
+    // The resource path, without extension.
+    std::string Path() const { return kind == Kind::TEXTURED ? name : "Models/Blocks/" + name; }
 };
 
 // Reads the model sources (assets/art/models.json):
@@ -24,6 +33,8 @@ struct ModelDefinition {
 // (every face), "side" (the four sides), "top", "bottom", "north" (+z), "south" (-z), "west" (-x),
 // "east" (+x), later keys overriding earlier ones in that order; "fit": "stretch" to show the whole
 // tile once per face. Furniture faces -x with its back at +x, like a painting on a wall.
+// "textured": resource path -> {"grid": n, "tiles": {name: [u, v]}, "boxes": [...]}, meshes on a
+// texture of their own (chest template, characters) whose tile names come from that table.
 // Errors name the file, the model and the box.
 std::vector<ModelDefinition> ReadModelSource(const std::filesystem::path& path, const TileTable& tiles);
 
