@@ -112,7 +112,8 @@ void FloorPlan::BuildCeiling() {
 
 void FloorPlan::SetFloorSlot(const Room& room, int slot) {
     for (int z = room.z0; z <= room.z1; ++z)
-        for (int x = room.x0; x <= room.x1; ++x) floorSlot[Index(x, z)] = slot;
+        for (int x = room.x0; x <= room.x1; ++x)
+            if (floorSlot[Index(x, z)] == FLOOR) floorSlot[Index(x, z)] = slot;
 }
 
 void FloorPlan::AddFurniture(int slot, int x, int y, int z, int d, const std::string& item) {

@@ -51,6 +51,7 @@ public:
     void AddWindows(int spacing, int rows);
     // Ceiling over every inner cell that holds no stairs.
     void BuildCeiling();
+    // Floor tile slot of a room's cells that still have the plain floor (mosaics stay).
     void SetFloorSlot(const Room& room, int slot);
 
     void AddFurniture(int slot, int x, int y, int z, int d, const std::string& item = "");

@@ -1,6 +1,7 @@
 #include "tools/layoutsheet/LayoutTopView.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tools {
 namespace {
@@ -50,7 +51,12 @@ void DrawTopView(SheetImage& image, int x, int y, int cell, const game::Floor& f
     };
     image.Fill(x, y, 30 * cell, 30 * cell, KEYS[GRID].colour);
     const game::Layout& l = floor.layout;
-    int floorId = l.floor.empty() ? -1 : l.floor[l.floor.size() / 2].id;
+    // The most common tile is "floor"; every other tile (rooms, mosaics) shows as "other tile".
+    std::map<int, int> uses;
+    for (const auto& c : l.floor) ++uses[c.id];
+    int floorId = -1;
+    for (const auto& [id, count] : uses)
+        if (floorId < 0 || count > uses[floorId]) floorId = id;
     for (const auto& c : l.floor) put(c.x, c.z, KEYS[c.id == floorId ? FLOOR : FLOOR_OTHER].colour, 0);
     for (const auto& c : l.innerWalls) put(c.x, c.z, KEYS[INNER].colour, 0);
     for (const auto& c : l.outerWalls) put(c.x, c.z, KEYS[OUTER].colour, 0);
