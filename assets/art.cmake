@@ -42,3 +42,13 @@ add_custom_command(OUTPUT ${BS_TEXTURE_STAMP}
   COMMENT "Painting textures" VERBATIM)
 add_custom_target(art_textures DEPENDS ${BS_TEXTURE_STAMP})
 add_dependencies(resources art_textures)
+
+# Sounds and music, synthesised; the list "Sounds/sounds" names every clip.
+bs_art_outputs(BS_SOUND_FILES ${BS_ART}/sounds.txt Sounds wav)
+bs_art_outputs(BS_MUSIC_FILES ${BS_ART}/music.txt Music wav)
+add_custom_command(OUTPUT ${BS_SOUND_FILES} ${BS_MUSIC_FILES} ${BS_RESOURCE_DIR}/Sounds/sounds.txt
+  COMMAND soundgen ${BS_ART}/sounds.txt ${BS_ART}/music.txt ${BS_RESOURCE_DIR}
+  DEPENDS soundgen ${BS_ART}/sounds.txt ${BS_ART}/music.txt
+  COMMENT "Synthesising sounds and music" VERBATIM)
+add_custom_target(art_sounds DEPENDS ${BS_SOUND_FILES} ${BS_MUSIC_FILES} ${BS_RESOURCE_DIR}/Sounds/sounds.txt)
+add_dependencies(resources art_sounds)
