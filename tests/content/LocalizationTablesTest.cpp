@@ -210,16 +210,29 @@ struct Lookups {
     std::set<std::string> ui, plurals, layouts, tiers, caseTables;
 };
 
-// Scans one source text: the indexer on anything named like the localization component
-// (localization["key"], (*lang)["key"], loc->operator[]("key")), GetText("key"), and the
-// literal first arguments of Plural, GetLayout, GetTier and Case.
+// The names under which a source reaches the localization component: the usual member and field
+// names, and every variable, parameter or function it declares as a Localization reference or
+// pointer ("const Localization& l = Table();" gives "l" and "Table").
+std::set<std::string> LocalizationNames(const std::string& source) {
+    static const std::regex declared("\\bLocalization\\s*(?:const\\s*)?[&*]\\s*(?:const\\s*)?(?:\\w+::)*(\\w+)");
+    std::set<std::string> names = {"localization", "localization_", "_localization", "lang", "lang_", "_lang"};
+    for (std::sregex_iterator it(source.begin(), source.end(), declared), end; it != end; ++it) names.insert((*it)[1].str());
+    return names;
+}
+
+// Scans one source text: the indexer on any of the source's names for the localization component
+// (l["key"], (*Controller::localization)["key"], Table()["key"], loc->operator[]("key"), every literal
+// of l[cond ? "a" : "b"]), GetText("key"), and the literal first arguments of Plural (and the phrase
+// builders' Pl), GetLayout, GetTier and Case.
 void ScanSource(const std::string& source, Lookups& found) {
-    static const std::regex indexer(
-        "(?:[A-Za-z_]*(?:[Ll]ocali[sz]ation|[Ll]ang|\\bloc)[A-Za-z0-9_]*)\\s*(?:\\(\\s*\\))?\\s*\\)?\\s*"
-        "(?:(?:->|\\.)\\s*operator\\s*\\[\\s*\\]\\s*\\(|\\[)\\s*\"([^\"\\\\]+)\"");
+    std::string alternatives;
+    for (const std::string& name : LocalizationNames(source)) alternatives += (alternatives.empty() ? "" : "|") + name;
+    const std::regex indexer("(?:^|[^A-Za-z0-9_])(?:" + alternatives +
+                             ")\\s*(?:\\(\\s*\\))?\\s*\\)?\\s*(?:(?:->|\\.)\\s*operator\\s*\\[\\s*\\]\\s*\\(|\\[)([^\\])]*)");
+    static const std::regex literal("\"([^\"\\\\]+)\"");
     static const std::regex getText("\\bGetText\\s*\\(\\s*\"([^\"\\\\]+)\"");
     static const std::vector<std::pair<std::regex, std::set<std::string> Lookups::*>> calls = {
-        {std::regex("\\bPlural\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::plurals},
+        {std::regex("\\b(?:Plural|Pl)\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::plurals},
         {std::regex("\\bGetLayout\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::layouts},
         {std::regex("\\bGetTier\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::tiers},
         {std::regex("\\bCase\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::caseTables},
@@ -232,7 +245,11 @@ void ScanSource(const std::string& source, Lookups& found) {
             for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it)
                 into.insert((*it)[1].str());
         };
-        collect(indexer, found.ui);
+        for (std::sregex_iterator it(line.begin(), line.end(), indexer), end; it != end; ++it) {
+            const std::string inside = (*it)[1].str();
+            for (std::sregex_iterator lit(inside.begin(), inside.end(), literal), none; lit != none; ++lit)
+                found.ui.insert((*lit)[1].str());
+        }
         collect(getText, found.ui);
         for (const auto& [pattern, member] : calls) collect(pattern, found.*member);
     }
@@ -453,19 +470,22 @@ TEST(LocalizationTables, EveryGameDataNameHasItsTexts) {
 
 TEST(LocalizationKeyScan, FindsTheKeysOfEveryKindOfLookupCall) {
     const std::string source =
+        "const Localization& LocalizationHelper::Table() { return *Controller::localization; }\n"
+        "    const Localization& l = Table();\n"
         "    toast->SetText((*Controller::localization)[\"not_enough_coins\"]);\n"
-        "    title = lang[\"save_the_cat\"] + localization_[\"take\"];\n"
-        "    button.text = Localization()[\"nice\"];\n"
-        "    auto x = loc->operator[](\"claim\");\n"
+        "    title = lang[\"save_the_cat\"] + l[\"take\"] + Table()[\"effect\"];\n"
+        "    text = l[plural ? \"reached_plural\" : \"reached\"];\n"
+        "    auto x = localization->operator[](\"claim\");\n"
         "    auto y = GetText(\"so_close\");\n"
-        "    const auto& forms = lang_->Plural(\"floor\");\n"
-        "    sb += lang.GetLayout(\"hall\") + lang.GetTier(\"bonus\") + lang.Case(\"milestones\", id);\n"
-        "    // lang[\"only_in_a_comment\"]\n"
-        "    const auto& name = data[\"layouts\"];\n";
+        "    const auto& forms = l.Plural(\"floor\") + Pl(\"left\", n);\n"
+        "    sb += l.GetLayout(\"hall\") + l.GetTier(\"bonus\") + l.Case(\"milestones\", id);\n"
+        "    // l[\"only_in_a_comment\"]\n"
+        "    const auto& name = data[\"layouts\"] + all[\"tiers\"];\n";
     Lookups found;
     ScanSource(source, found);
-    EXPECT_EQ(found.ui, (std::set<std::string>{"not_enough_coins", "save_the_cat", "take", "nice", "claim", "so_close"}));
-    EXPECT_EQ(found.plurals, std::set<std::string>{"floor"});
+    EXPECT_EQ(found.ui, (std::set<std::string>{"not_enough_coins", "save_the_cat", "take", "effect", "reached_plural",
+                            "reached", "claim", "so_close"}));
+    EXPECT_EQ(found.plurals, (std::set<std::string>{"floor", "left"}));
     EXPECT_EQ(found.layouts, std::set<std::string>{"hall"});
     EXPECT_EQ(found.tiers, std::set<std::string>{"bonus"});
     EXPECT_EQ(found.caseTables, std::set<std::string>{"milestones"});
