@@ -126,6 +126,20 @@ TEST_F(PictureTest, TranslucentObjectsBlendOverOpaqueOnesFarthestFirst) {
     ExpectMatchesReference(image, "translucent");
 }
 
+TEST_F(PictureTest, InterfaceQuadsDrawOverTheWorldTintedByTheirVertexColour) {
+    auto red = std::make_shared<Material>(Shader::Find("Unlit"));
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto world = std::make_shared<Mesh>(MakeQuad(1.0f));
+    auto panel = std::make_shared<Mesh>(MakeQuad(0.5f, {0, 1, 0, 0.5f}));
+    auto ui = std::make_shared<Material>(Shader::Find("UI"));
+    CameraView camera = LookAt({0, 0, -3}, {0, 0, 0});
+    // The panel lies behind the red quad, yet its queue and missing depth test put it on top.
+    Image image = Draw(camera, {Item(*panel, *ui, {0, 0, 1}), Item(*world, *red)}, AlbedoLighting());
+    glm::u8vec4 over = Probe(image, camera, {0, 0, 0});
+    EXPECT_TRUE(Near(over, {128, 128, 0, 255})) << Describe(over);
+    EXPECT_TRUE(Near(Probe(image, camera, {0.8f, 0.8f, 0}), {255, 0, 0, 255}));
+}
+
 TEST_F(PictureTest, HardShadowsDarkenTheGroundOnlyAtQualityOne) {
     MeshData ground = MakeQuad(6.0f);
     auto groundMesh = std::make_shared<Mesh>(ground);
