@@ -102,11 +102,11 @@ public:
         if (post) {
             device_.BindFramebuffer(scratch->framebuffer);
             device_.SetViewport(0, 0, rect.width, rect.height);
-            ClearFor(camera, false);
+            ClearFor(camera, {0, 0, rect.width, rect.height}, false);
         } else {
             device_.BindFramebuffer(final.framebuffer);
             device_.SetViewport(rect.x, rect.y, rect.width, rect.height);
-            ClearFor(camera, rect.x != 0 || rect.y != 0 || rect.width != final.width || rect.height != final.height);
+            ClearFor(camera, rect, rect.x != 0 || rect.y != 0 || rect.width != final.width || rect.height != final.height);
         }
 
         float aspect = float(rect.width) / float(rect.height);
@@ -148,17 +148,13 @@ private:
         return {target.framebuffer, target.width, target.height};
     }
 
-    void ClearFor(const CameraView& camera, bool partial) {
+    // Clears what the camera's flags ask for, only inside its viewport.
+    void ClearFor(const CameraView& camera, const ViewportRect& rect, bool partial) {
         if (camera.clearFlags == ClearFlags::NOTHING) return;
         const Color& c = camera.backgroundColor;
-        if (partial) api_.Enable(GL_SCISSOR_TEST);
-        if (partial) {
-            GLint vp[4];
-            api_.GetIntegerv(GL_VIEWPORT, vp);
-            api_.Scissor(vp[0], vp[1], vp[2], vp[3]);
-        }
+        if (partial) device_.SetScissor(true, rect.x, rect.y, rect.width, rect.height);
         device_.Clear(camera.clearFlags == ClearFlags::SOLID_COLOR, true, c.r, c.g, c.b, c.a);
-        if (partial) api_.Disable(GL_SCISSOR_TEST);
+        if (partial) device_.SetScissor(false, 0, 0, 0, 0);
     }
 
     void MakeShadowMap() {
