@@ -52,3 +52,9 @@ add_custom_command(OUTPUT ${BS_SOUND_FILES} ${BS_MUSIC_FILES} ${BS_RESOURCE_DIR}
   COMMENT "Synthesising sounds and music" VERBATIM)
 add_custom_target(art_sounds DEPENDS ${BS_SOUND_FILES} ${BS_MUSIC_FILES} ${BS_RESOURCE_DIR}/Sounds/sounds.txt)
 add_dependencies(resources art_sounds)
+
+# A contact sheet of every mesh drawn with its texture (build target art_previews; not a resource).
+add_custom_target(art_previews
+  COMMAND modelsheet ${BS_RESOURCE_DIR} ${BS_ART}/models.txt ${BS_ART}/prefabs.txt ${BS_ART_PREVIEWS}/models.png
+  DEPENDS modelsheet art_meshes art_textures
+  COMMENT "Drawing the model contact sheet" VERBATIM)
