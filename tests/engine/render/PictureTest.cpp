@@ -126,6 +126,26 @@ TEST_F(PictureTest, TranslucentObjectsBlendOverOpaqueOnesFarthestFirst) {
     ExpectMatchesReference(image, "translucent");
 }
 
+// Ground and islands take the water's colour below "_WaterLevel", fully at 1 / "_WaterDepth" down.
+TEST_F(PictureTest, GroundBelowTheWaterLevelTakesTheWaterColourByDepth) {
+    auto plane = std::make_shared<Mesh>(MakeQuad(3.0f));
+    auto ground = std::make_shared<Material>(Shader::Find("Ground"));
+    ground->SetColor("_WaterColor", {0, 0, 1, 1});
+    ground->SetFloat("_WaterLevel", 1.0f);
+    ground->SetFloat("_WaterDepth", 0.5f);
+    struct Case { float height; glm::u8vec4 seen; };
+    const Case cases[] = {{2.0f, {255, 255, 255, 255}}, {0.0f, {128, 128, 255, 255}}, {-3.0f, {0, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        DrawItem item = Item(*plane, *ground);
+        item.model = glm::translate(glm::mat4(1.0f), {0, c.height, 0}) *
+                     glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+        CameraView camera = LookAt({0, c.height + 4, -1}, {0, c.height, 0});
+        glm::u8vec4 seen = Probe(Draw(camera, {item}, AlbedoLighting()), camera, {0, c.height, 0});
+        EXPECT_TRUE(Near(seen, c.seen)) << Describe(seen);
+    }
+}
+
 TEST_F(PictureTest, InterfaceQuadsDrawOverTheWorldTintedByTheirVertexColour) {
     auto red = std::make_shared<Material>(Shader::Find("Unlit"));
     red->SetColor("_Color", {1, 0, 0, 1});
