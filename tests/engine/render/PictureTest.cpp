@@ -257,6 +257,31 @@ TEST_F(PictureTest, CamerasDrawIntoTheirTextureAndTheirViewportOnly) {
     EXPECT_TRUE(Near(screen.At(3 * SIZE / 4, SIZE / 2), {255, 0, 0, 255}));
 }
 
+TEST_F(PictureTest, ADepthOnlyClearDrawsOverThePreviousCamerasPicture) {
+    auto red = std::make_shared<Material>(Shader::Find("Unlit"));
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto blue = red->Copy();
+    blue->SetColor("_Color", {0, 0, 1, 1});
+    auto near = std::make_shared<Mesh>(MakeQuad(0.5f));
+    auto far = std::make_shared<Mesh>(MakeQuad(2.0f));
+    CameraView world = LookAt({0, 0, -3}, {0, 0, 0});
+    world.backgroundColor = {0, 1, 0, 1};
+    CameraView overlay = world;
+    overlay.clearFlags = ClearFlags::DEPTH;
+
+    Renderer& renderer = GetRenderer();
+    renderer.BeginFrame(SIZE, SIZE);
+    std::vector<DrawItem> first = {Item(*near, *red)};
+    renderer.RenderCamera(world, first, AlbedoLighting());
+    // Behind the red quad, yet drawn over it: the depth was cleared, the colour kept.
+    std::vector<DrawItem> second = {Item(*far, *blue, {0.0f, -1.0f, 2.0f})};
+    renderer.RenderCamera(overlay, second, AlbedoLighting());
+    Image image = renderer.CaptureFrame();
+    renderer.EndFrame();
+    EXPECT_TRUE(Near(image.At(SIZE / 2, SIZE / 2 + 2), {0, 0, 255, 255})) << Describe(image.At(SIZE / 2, SIZE / 2 + 2));
+    EXPECT_TRUE(Near(image.At(SIZE / 2, 6), {0, 255, 0, 255})) << "the first camera's background stays";
+}
+
 TEST_F(PictureTest, MaterialsSampleARenderTextureLikeAPicture) {
     auto target = std::make_shared<RenderTexture>(16, 16);
     CameraView offscreen = LookAt({0, 0, -3}, {0, 0, 0});
