@@ -73,14 +73,15 @@ ResourcesController::MeshLoader ResourcesController::DefaultMeshLoader() {
 }
 
 void ResourcesController::Load() {
-    if (loaded_) return;
-    loaded_ = true;
+    if (attempted_) return;
+    attempted_ = true;
     Controller::resources = this;
     ReadPalette();
     ReadLevels();
     ReadBlockTypes();
     ReadTiersPreview();
     ReadCharacters();
+    loaded_ = true;
 }
 
 void ResourcesController::ReadPalette() {

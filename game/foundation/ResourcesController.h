@@ -45,8 +45,11 @@ public:
     static MeshLoader DefaultMeshLoader();
 
     void Awake() override { Load(); }
-    // Registers this component and loads every table (only once).
+    // Registers this component and loads every table; runs once, later calls do nothing. A data
+    // fault throws a GameDataError naming the file and the entry and leaves IsLoaded() false, so the
+    // start-up can stop (the frame loop only logs what a creation hook throws).
     void Load();
+    bool IsLoaded() const { return loaded_; }
 
     // Tier names in tier-index order.
     const std::vector<std::string>& GetAllTiers() const { return allPalettes.order; }
@@ -110,6 +113,7 @@ private:
     int PickPalette(int index, std::string& tierName);
     const Tier& TierAt(int index, std::string& tierName) const;
 
+    bool attempted_ = false;
     bool loaded_ = false;
 };
 

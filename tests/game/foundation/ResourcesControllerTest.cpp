@@ -68,6 +68,7 @@ TEST_F(Loader, LoadsEveryTableInOrder) {
     ASSERT_EQ(resources.tapCharacters.size(), 1u);
     EXPECT_EQ(resources.tapCharacters[0]->name, "farmer");
     EXPECT_TRUE(localization.IsInit());
+    EXPECT_TRUE(resources.IsLoaded());
 }
 
 TEST_F(Loader, BuildsBlockKinds) {
@@ -188,6 +189,7 @@ TEST_F(Loader, DataFaultsNameTheFileAndEntry) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
                 << c.what << ": " << error.what();
         }
+        EXPECT_FALSE(loader.IsLoaded()) << c.what;
     }
 }
 
@@ -222,6 +224,7 @@ TEST(ShippedContent, LoadsWithoutErrors) {
     for (const auto& [type, names] : resources.allLayouts.types) {
         for (const std::string& name : names) EXPECT_TRUE(resources.floors.count(name)) << name;
     }
+    EXPECT_EQ(ResourcesController::LoadSkins().types.size(), resources.allLayouts.order.size());
     engine::Resources::SetRoot({});
 }
 
