@@ -7,6 +7,8 @@
 #include "engine/core/MeshFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/GameDataReader.h"
@@ -334,6 +336,42 @@ std::shared_ptr<const Floor> ResourcesController::LoadFloor(const std::string& n
 
 Skins ResourcesController::LoadSkins() {
     return Skins::FromJson(engine::Resources::LoadJson("skins"), "skins");
+}
+
+std::shared_ptr<engine::Material> ResourcesController::ChestMaterial(
+    const std::string& name, const std::shared_ptr<engine::Material>& source,
+    std::unordered_map<std::string, std::shared_ptr<engine::Material>>& cache) {
+    auto cached = cache.find(name);
+    if (cached != cache.end()) return cached->second;
+    if (!source) throw std::logic_error("No chest material template is set for chest '" + name + "'");
+    auto material = std::make_shared<engine::Material>(*source);
+    std::string path = "Textures/Chests/" + name;
+    material->SetTexture("_MainTex", engine::Texture::FromPng(engine::Resources::Resolve(path).string()));
+    cache.emplace(name, material);
+    return material;
+}
+
+std::shared_ptr<engine::Material> ResourcesController::GetChestMaterial(const std::string& name) {
+    return ChestMaterial(name, defaultMaterial, materials);
+}
+
+std::shared_ptr<engine::Material> ResourcesController::GetUnlitChestMaterial(const std::string& name) {
+    return ChestMaterial(name, unlitMaterial, unlitMaterials);
+}
+
+std::vector<std::string> ResourcesController::ReadFromResourcesAndSplit(const std::string& path) {
+    std::string text = engine::Resources::LoadText(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace game

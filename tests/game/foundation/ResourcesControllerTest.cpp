@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MeshData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/GameDataReader.h"
 #include "game/foundation/Localization.h"
@@ -225,6 +227,37 @@ TEST(ShippedContent, LoadsWithoutErrors) {
         for (const std::string& name : names) EXPECT_TRUE(resources.floors.count(name)) << name;
     }
     EXPECT_EQ(ResourcesController::LoadSkins().types.size(), resources.allLayouts.order.size());
+    engine::Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ChestMaterials, OneCopyPerNameAndTemplate) {
+    engine::Resources::SetRoot(BS_RESOURCE_DIR);
+    ResourcesController resources;
+    EXPECT_THROW(resources.GetChestMaterial("chest"), std::logic_error) << "no template set";
+    resources.defaultMaterial = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "chest");
+    resources.unlitMaterial =
+        std::make_shared<engine::Material>(engine::Shader::Find("Unlit"), "chest_unlit");
+    auto first = resources.GetChestMaterial("golden_chest");
+    EXPECT_EQ(resources.GetChestMaterial("golden_chest"), first);
+    EXPECT_NE(first, resources.defaultMaterial) << "the template itself is never changed";
+    EXPECT_NE(resources.GetUnlitChestMaterial("golden_chest"), first);
+    EXPECT_NE(resources.GetChestMaterial("red_chest"), first);
+    EXPECT_THROW(resources.GetChestMaterial("no_such_chest"), std::exception);
+    engine::Resources::SetRoot({});
+}
+
+TEST(TextResources, SplitDropsEmptyLines) {
+    tests::TempFolder folder("split");
+    folder.Write("list.txt", "one\r\n\ntwo\nthree");
+    engine::Resources::SetRoot(folder.Path());
+    EXPECT_EQ(ResourcesController::ReadFromResourcesAndSplit("list"),
+              std::vector<std::string>({"one", "two", "three"}));
     engine::Resources::SetRoot({});
 }
 
