@@ -147,6 +147,51 @@ void ResourcesController::ReadLevels() {
             LoadLayout(names[i], "layouts: types." + type + "[" + std::to_string(i) + "]");
         }
     }
+    CheckPaletteIds();
+}
+
+namespace {
+
+int LargestId(const Floor& floor) {
+    int largest = -1;
+    for (const auto& [list, listName] : LAYOUT_LISTS) {
+        for (const BlockType& cell : floor.layout.*list) largest = std::max(largest, cell.id);
+    }
+    return largest;
+}
+
+}  // namespace
+
+// Every palette id of a layout must name a block of each palette the layout can be built with:
+// ordinary layouts meet every main palette of the tiers, bonus floors their own palette.
+void ResourcesController::CheckPaletteIds() const {
+    auto check = [this](const std::string& layout, const std::string& paletteName,
+                        const std::string& namedBy) {
+        auto palette = palettes.find(paletteName);
+        if (palette == palettes.end())
+            Fail(namedBy, "palette '" + paletteName + "' is not a main palette of a tier");
+        int largest = LargestId(*floors.at(layout));
+        if (largest >= static_cast<int>(palette->second->palette.size())) {
+            Fail(namedBy, "layout '" + layout + "' uses palette id " + std::to_string(largest) +
+                              ", past palette '" + paletteName + "' of " +
+                              std::to_string(palette->second->palette.size()) + " entries");
+        }
+    };
+    for (std::size_t i = 0; i < bonusLayouts.size(); ++i) {
+        check(bonusLayouts[i].layout, bonusLayouts[i].palette,
+              "bonus_floors: floors[" + std::to_string(i) + "]");
+    }
+    for (const auto& [tierName, tier] : allPalettes.tiers) {
+        if (tierName == "bonus") continue;
+        for (const std::string& paletteName : tier.main) {
+            check("hall", paletteName, "the ground floor");
+            for (const auto& [type, names] : allLayouts.types) {
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    check(names[i], paletteName, "layouts: types." + type + "[" + std::to_string(i) + "]");
+                }
+            }
+        }
+    }
 }
 
 void ResourcesController::ReadBlockTypes() {

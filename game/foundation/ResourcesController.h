@@ -118,6 +118,7 @@ public:
 private:
     void ReadPalette();
     void ReadLevels();
+    void CheckPaletteIds() const;
     void ReadBlockTypes();
     void ReadTiersPreview();
     void LoadLayout(const std::string& name, const std::string& namedBy);

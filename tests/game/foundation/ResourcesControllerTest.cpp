@@ -170,6 +170,9 @@ TEST_F(Loader, DataFaultsNameTheFileAndEntry) {
          R"({"order": ["homes", "shops"], "types": {"homes": ["flat"]}})", "layouts: order[1]"},
         {"missing layout", "layouts", R"({"order": ["homes"], "types": {"homes": ["flat", "attic"]}})",
          "layouts: types.homes[1]: layout 'attic'"},
+        {"bonus floor with an unloaded palette", "bonus_floors",
+         R"({"floors": [{"layout": "viewpoint", "palette": "gift"}]})",
+         "bonus_floors: floors[0]: palette 'gift'"},
         {"wrong kind", "characters", R"({"characters": {"ginger": {"rank": "high"}}})",
          "characters.ginger.rank"},
         {"no error block", "blocks", R"({"blocks": {"tile": {}}})", "the block \"error\" is missing"},
@@ -199,6 +202,15 @@ TEST_F(Loader, TruncatedLayoutIsRejectedWithItsName) {
     data.WriteBytes("Floors/Layouts/Binary/loft", std::string("\x03\x02\x03\x00", 4));
     std::string error = LoadError();
     EXPECT_NE(error.find("layouts: types.homes[1]: Layout 'loft'"), std::string::npos) << error;
+}
+
+TEST_F(Loader, LayoutIdsMustFitEveryPaletteTheyMeet) {
+    data.Write("Floors/Palettes/smoke", R"({"palette": ["tile"]})");  // the fixture layouts use id 1
+    std::string error = LoadError();
+    EXPECT_NE(
+        error.find("the ground floor: layout 'hall' uses palette id 1, past palette 'smoke' of 1 entries"),
+        std::string::npos)
+        << error;
 }
 
 TEST_F(Loader, PrefabWithoutMeshIsAnError) {
