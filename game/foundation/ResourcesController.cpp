@@ -163,7 +163,8 @@ int LargestId(const Floor& floor) {
 }  // namespace
 
 // Every palette id of a layout must name a block of each palette the layout can be built with:
-// ordinary layouts meet every main palette of the tiers, bonus floors their own palette.
+// ordinary layouts meet every main palette of the tiers (so the smallest one decides), bonus floors
+// their own palette.
 void ResourcesController::CheckPaletteIds() const {
     auto check = [this](const std::string& layout, const std::string& paletteName,
                         const std::string& namedBy) {
@@ -181,15 +182,19 @@ void ResourcesController::CheckPaletteIds() const {
         check(bonusLayouts[i].layout, bonusLayouts[i].palette,
               "bonus_floors: floors[" + std::to_string(i) + "]");
     }
+    const std::string* smallest = nullptr;
     for (const auto& [tierName, tier] : allPalettes.tiers) {
         if (tierName == "bonus") continue;
-        for (const std::string& paletteName : tier.main) {
-            check("hall", paletteName, "the ground floor");
-            for (const auto& [type, names] : allLayouts.types) {
-                for (std::size_t i = 0; i < names.size(); ++i) {
-                    check(names[i], paletteName, "layouts: types." + type + "[" + std::to_string(i) + "]");
-                }
-            }
+        for (const std::string& name : tier.main) {
+            if (!smallest || palettes.at(name)->palette.size() < palettes.at(*smallest)->palette.size())
+                smallest = &name;
+        }
+    }
+    if (!smallest) return;
+    check("hall", *smallest, "the ground floor");
+    for (const auto& [type, names] : allLayouts.types) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            check(names[i], *smallest, "layouts: types." + type + "[" + std::to_string(i) + "]");
         }
     }
 }
