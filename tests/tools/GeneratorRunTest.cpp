@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/tools/ArtFiles.h"
 
@@ -30,7 +31,9 @@ ToolRun RunTool(const std::string& tool, const std::string& arguments, const fs:
 class Scratch : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("art_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // One folder per process and test, so test runs of several builds at once do not meet.
+        dir = fs::temp_directory_path() / ("art_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
