@@ -2,7 +2,13 @@
 // points and against reference images.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -213,6 +219,36 @@ TEST_F(PictureTest, ShadowsReachFromCastersOutOfViewUpToTheShadowDistance) {
         EXPECT_TRUE(Near(under, c.underBlock, 4)) << Describe(under);
         EXPECT_TRUE(Near(Probe(image, camera, {1.5f, 0, 1.5f}), {255, 255, 255, 255}, 4));
     }
+}
+
+// The scene's components through the GL backend: a camera under a turned parent, a light
+// pointing straight down and a renderer drawing the cube.
+TEST_F(PictureTest, SceneComponentsDrawThroughTheBackend) {
+    Scene scene;
+    GameObject* rig = scene.CreateObject("rig");
+    rig->GetTransform().SetRotation(Rotation::FromEuler(0, 90, 0));  // the camera's +z turns to +x
+    GameObject* eye = scene.CreateObject("Main Camera", rig);
+    eye->GetTransform().SetLocalPosition({0, 2.5f, -4});  // world (-4, 2.5, 0), looking along +x
+    eye->GetTransform().SetLocalRotation(Rotation::FromEuler(25, 0, 0));
+    eye->AddComponent<Camera>()->backgroundColor = Color::Black();
+    GameObject* sun = scene.CreateObject("sun");
+    sun->GetTransform().SetRotation(Rotation::FromEuler(90, 0, 0));
+    sun->AddComponent<Light>()->color = Color::White();
+    RenderSettings saved = RenderSettings::Main();
+    RenderSettings::Main().ambient = {0.2f, 0.2f, 0.2f, 1};
+    RenderSettings::Main().fog.enabled = false;
+    auto lit = std::make_shared<Material>(Shader::Find("Lit"));
+    scene.CreateObject("cube")->AddComponent<MeshRenderer>(cube, lit);
+
+    SceneRenderer sceneRenderer;
+    sceneRenderer.Render(scene, GetRenderer(), SIZE, SIZE);
+    Image image = GetRenderer().CaptureFrame();
+    RenderSettings::Main() = saved;
+    CameraView view = eye->GetComponent<Camera>()->View();
+    glm::u8vec4 top = Probe(image, view, {0, 1, 0});
+    glm::u8vec4 side = Probe(image, view, {-0.5f, 0.5f, 0});  // the -X face, towards the camera
+    EXPECT_TRUE(Near(top, {255, 255, 255, 255})) << Describe(top);
+    EXPECT_TRUE(Near(side, {51, 51, 51, 255})) << Describe(side) << ": ambient alone";
 }
 
 TEST_F(PictureTest, PostEffectPassesTheWholePictureThroughItsMaterial) {
