@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MeshFile.h"
+#include "engine/core/Resources.h"
 
 namespace {
 
@@ -125,6 +126,17 @@ TEST(MeshFileErrors, ASubmeshPastTheIndicesIsRejected) {
     const std::size_t submeshAt = 44 + 4 * (12 + 12 + 8 + 16);
     PutU32(bytes, submeshAt + 8 + 4, 4);  // the second submesh would run to index 7 of 6
     EXPECT_THROW(MeshFile::Decode(bytes, "Models/Blocks/sample"), MeshError);
+}
+
+TEST(MeshFileResources, MeshesLoadByResourcePathWithoutExtension) {
+    engine::Resources::SetRoot(BS_RESOURCE_DIR);
+    EXPECT_EQ(MeshFile::Load("Models/Blocks/slab").VertexCount(), 24u);
+    try {
+        MeshFile::Load("Models/Blocks/no_such_model");
+        ADD_FAILURE() << "a missing mesh loaded";
+    } catch (const engine::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("Models/Blocks/no_such_model"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
