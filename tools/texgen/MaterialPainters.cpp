@@ -149,15 +149,14 @@ void Frosted(Paint& p) {
     p.canvas.Frame(0, 0, p.W(), p.H(), p.C(1), 2);
 }
 
-// Woven cloth: alternating warp and weft threads with soft folds.
+// Woven cloth: a fine twill of diagonal ribs with soft folds and a little fuzz.
 void Fabric(Paint& p) {
     for (int y = 0; y < p.H(); ++y)
         for (int x = 0; x < p.W(); ++x) {
-            const bool warp = ((x / 2) + (y / 2)) % 2 == 0;
-            const float fold = (p.F(float(x), float(y), 4, 2) - 0.5f) * 0.2f;
-            Colour c = Shade(p.C(0), fold + (warp ? 0.05f : -0.05f));
-            if ((warp ? x : y) % 2 == 1) c = Shade(c, -0.04f);
-            p.canvas.Set(x, y, c);
+            const float fold = (p.F(float(x), float(y), 4, 2) - 0.5f) * 0.22f;
+            const float rib = (x + y) % 4 < 2 ? 0.05f : -0.04f;
+            const float fuzz = (p.noise.Hash(x, y, 3) - 0.5f) * 0.05f;
+            p.canvas.Set(x, y, Shade(p.C(0), fold + rib + fuzz));
         }
 }
 
