@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -22,12 +23,14 @@ public:
     glm::ivec3 size{30, 4, 30};
     int preparations = 0;                  // CheckForNextPreparation calls
     bool keepForBonus = false;             // what AddToReady answers
+    std::function<void(const BlockInfo&)> onHandOut;  // runs after each block is handed out
 
     bool HasNext() const override { return !blocks.empty(); }
     BlockInfo GetNextWith() override {
         BlockInfo next = blocks.front();
         blocks.pop_front();
         handedOut.push_back(next);
+        if (onHandOut) onHandOut(next);
         return next;
     }
     void CheckForNextPreparation() override { ++preparations; }
@@ -36,7 +39,12 @@ public:
         return keepForBonus;
     }
     int Offset() const override { return offset; }
-    bool HasBlockAt(int x, int row, int z) const override { return taken.count({x, row, z}) > 0; }
+    // Counts questions about cells outside the window, which a caller should never ask.
+    bool HasBlockAt(int x, int row, int z) const override {
+        if (x < 0 || x >= WIDTH || row < 0 || row >= HEIGHT || z < 0 || z >= DEPTH) ++outOfWindowQueries;
+        return taken.count({x, row, z}) > 0;
+    }
+    mutable int outOfWindowQueries = 0;
     glm::ivec3 CurrentCenter() const override { return center; }
     glm::ivec3 CurrentSize() const override { return size; }
 };

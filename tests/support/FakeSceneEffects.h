@@ -25,18 +25,54 @@ public:
         landings.push_back({sound, pitch, position});
     }
     void Play(DoorSound sound) override { doors.push_back(sound); }
+    void Play(const std::string&) override {}
+    void PlayAddToQueue() override {}
+    void PlaySettings() override {}
+    void PlayFloorBuilt() override {}
+    void PlayOpenMenu() override {}
+    void PlayCloseMenu() override {}
+    void PlayUpgrade(bool) override {}
+    void PlayBigUnlock() override {}
+    void PlayInactiveButton() override {}
+    void PlayChestShaking() override {}
+    void PlayGoldenChestOpen() override {}
+    void PlayGoldenChestReveal() override {}
+    void PlayTv() override {}
+    void PlayEmpty() override {}
+    void PlayDroneTap() override {}
+    void PlayPhotoShoot() override {}
+    void PlayCollectReward() override {}
+    void PlayChestOpen() override {}
+    void PlayNpcClicked() override {}
+    void PlayTapChallengeStart() override {}
+    void PlayTapChallengeWin() override {}
+    void PlayTapChallengeFail() override {}
+    void PlayDialog() override {}
+    void StopDialog() override {}
+    void SetSoundsEnabled(bool) override {}
 };
 
-// Records the hold switches of the music or the light as "on" and "off".
-template <class Base>
-class FakeHoldFollower : public Base {
+// Records the hold switches of the music as "on" and "off"; the other calls are dropped.
+class FakeAmbientMusic : public AmbientMusic {
+public:
+    std::vector<std::string> calls;
+    void HoldOn() override { calls.push_back("on"); }
+    void HoldOff() override { calls.push_back("off"); }
+    void SpeedOn() override {}
+    void SpeedOff() override {}
+    void SetTap(bool) override {}
+    void TurnDown() override {}
+    void TurnUp() override {}
+    void SetMusic(bool) override {}
+    void TurnLocationMusic(int) override {}
+};
+
+// Records the hold switches of the light as "on" and "off".
+class FakeLight : public LightController {
 public:
     std::vector<std::string> calls;
     void HoldOn() override { calls.push_back("on"); }
     void HoldOff() override { calls.push_back("off"); }
 };
-
-using FakeAmbientMusic = FakeHoldFollower<AmbientMusic>;
-using FakeLight = FakeHoldFollower<LightController>;
 
 }  // namespace game

@@ -44,18 +44,18 @@ TEST_F(MeshControllerEmissionTest, LongFrameCatchesUpWithTheStepsOwedAndTheirLat
     EXPECT_FLOAT_EQ(DropOf(3)->time, PERIOD / 2);
 }
 
-TEST_F(MeshControllerEmissionTest, IdleRateOfFiveLeavesTheRemainderOnTheTimer) {
+TEST_F(MeshControllerEmissionTest, IdleRateOfFiveSpreadsALateFrameAlongTheFall) {
     mesh->idleSpeed = 5;
     mesh->blocksSpeed = 5;
     Queue(10);
-    Frame(0.05f);
-    std::vector<size_t> handed;
-    for (int i = 0; i < 8; ++i) {
-        Frame(0.1f);
-        handed.push_back(stream.handedOut.size());
-    }
-    // 0.2 s per step: one step every second frame of 0.1 s, after the first at once.
-    EXPECT_EQ(handed, (std::vector<size_t>{1, 2, 2, 3, 3, 4, 4, 5}));
+    Frame(PERIOD / 4);
+    // Frames are capped at 0.1 s; a timer already 0.35 s along stands for a 0.45 s stall.
+    mesh->timeFromLastGen = 0.35f;
+    Frame(0.1f);
+    ASSERT_EQ(stream.handedOut.size(), 3u);
+    EXPECT_NEAR(DropOf(1)->time, 0.25f, 1e-5f);
+    EXPECT_NEAR(DropOf(2)->time, 0.05f, 1e-5f);
+    EXPECT_NEAR(mesh->timeFromLastGen, 0.05f, 1e-5f);
 }
 
 TEST_F(MeshControllerEmissionTest, BlocksPerStepFollowTheBoosts) {
@@ -164,25 +164,36 @@ TEST_F(MeshControllerEmissionTest, SetHoldSpeedChangesTheRateAtOnceOnlyWhileHold
     EXPECT_EQ(mesh->blocksSpeed, 50);
 }
 
-TEST_F(MeshControllerEmissionTest, HoldingWithNothingToBuildAsksAfterATenthThenEveryHalfSecond) {
-    Queue(1);
-    Frame(0.05f, true);  // holding while a block is left sets the countdown to 0.1 s
-    ASSERT_FALSE(stream.HasNext());
-    std::vector<int> callsAt;
-    for (int frame = 1; frame <= 24; ++frame) {
-        Frame(0.05f, true);
-        if (host.holdWithNothing > static_cast<int>(callsAt.size())) callsAt.push_back(frame);
+// The countdown in frames of 1/16 s (exact in binary): the frames on which the level controller
+// is told that the player holds with nothing to build.
+class HoldWithNothingTest : public MeshControllerEmissionTest {
+protected:
+    std::vector<int> CallFrames(int frames, bool userControl = false) {
+        std::vector<int> callsAt;
+        for (int frame = 1; frame <= frames; ++frame) {
+            Frame(1.0f / 16, true, userControl);
+            if (host.holdWithNothing > static_cast<int>(callsAt.size())) callsAt.push_back(frame);
+        }
+        return callsAt;
     }
-    // Below zero after 0.15 s (3 frames), then 0.5 s more each time (every 11th frame).
-    EXPECT_EQ(callsAt, (std::vector<int>{3, 14}));
+};
+
+TEST_F(HoldWithNothingTest, AsksATenthIntoTheHoldThenEveryHalfSecond) {
+    Queue(1);
+    Frame(1.0f / 16, true);  // holding while a block is left sets the countdown to 0.1 s
+    ASSERT_FALSE(stream.HasNext());
+    // 0.1 s runs out in the 2nd frame; 0.5 s is exactly 8 frames, and 0 is not below 0, so 9 more.
+    EXPECT_EQ(CallFrames(24), (std::vector<int>{2, 11, 20}));
 }
 
-TEST_F(MeshControllerEmissionTest, DraggingTheCameraWithNothingToBuildNeverAsks) {
-    for (int frame = 0; frame < 200; ++frame) Frame(0.05f, true, true);
-    EXPECT_EQ(host.holdWithNothing, 0);
-    // The countdown starts at 5 s: a plain hold with nothing to build from the first frame waits.
-    for (int frame = 0; frame < 90; ++frame) Frame(0.05f, true);
-    EXPECT_EQ(host.holdWithNothing, 0);
+TEST_F(HoldWithNothingTest, FromTheVeryFirstFrameItWaitsFiveSeconds) {
+    std::vector<int> callsAt = CallFrames(82);
+    ASSERT_FALSE(callsAt.empty());
+    EXPECT_EQ(callsAt.front(), 81);
+}
+
+TEST_F(HoldWithNothingTest, DraggingTheCameraNeverAsks) {
+    EXPECT_TRUE(CallFrames(200, true).empty());
 }
 
 }  // namespace
