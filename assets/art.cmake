@@ -34,13 +34,38 @@ add_dependencies(resources art_meshes)
 # Textures: the block atlas, the painting atlas, chest textures, skins and character pictures.
 # Previews for looking at go to the build folder, not the resources.
 set(BS_ART_PREVIEWS ${CMAKE_BINARY_DIR}/art_previews)
-set(BS_TEXTURE_STAMP ${CMAKE_CURRENT_BINARY_DIR}/textures.stamp)
-add_custom_command(OUTPUT ${BS_TEXTURE_STAMP}
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BS_ART}/skins.json ${BS_ART}/chests.json)
+
+# bs_json_key_outputs(VAR FILE SECTION DIR): DIR/<key>.png for every key of FILE's object SECTION
+# (the whole file when SECTION is empty).
+function(bs_json_key_outputs var file section dir)
+  file(READ ${file} json)
+  if(section)
+    string(JSON json GET "${json}" ${section})
+  endif()
+  string(JSON count LENGTH "${json}")
+  set(outputs ${${var}})
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON key MEMBER "${json}" ${i})
+      list(APPEND outputs ${BS_RESOURCE_DIR}/${dir}/${key}.png)
+    endforeach()
+  endif()
+  set(${var} ${outputs} PARENT_SCOPE)
+endfunction()
+
+set(BS_TEXTURE_FILES ${BS_RESOURCE_DIR}/Textures/Blocks/atlas.png ${BS_RESOURCE_DIR}/Textures/Paintings/atlas.png)
+bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/chests.json "" Textures/Chests)
+bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json humans Textures/Skins)
+bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json cats Textures/Skins/cat)
+bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json cows Textures/Skins/cow)
+bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json characters Textures/Characters)
+add_custom_command(OUTPUT ${BS_TEXTURE_FILES}
   COMMAND texgen ${BS_ART} ${BS_RESOURCE_DIR} ${BS_ART_PREVIEWS}
-  COMMAND ${CMAKE_COMMAND} -E touch ${BS_TEXTURE_STAMP}
   DEPENDS texgen ${BS_ART}/tiles.json ${BS_ART}/tilestyles.json ${BS_ART}/chests.json ${BS_ART}/skins.json
   COMMENT "Painting textures" VERBATIM)
-add_custom_target(art_textures DEPENDS ${BS_TEXTURE_STAMP})
+add_custom_target(art_textures DEPENDS ${BS_TEXTURE_FILES})
 add_dependencies(resources art_textures)
 
 # Sounds and music, synthesised; the list "Sounds/sounds" names every clip.
