@@ -25,11 +25,6 @@ bool ResourcesPresent() {
 }
 
 void LoadAllGameData(benchmark::State& state) {
-    engine::Resources::SetRoot(BS_RESOURCE_DIR);
-    if (!ResourcesPresent()) {
-        state.SkipWithError("game resources are missing");
-        return;
-    }
     std::size_t layouts = 0;
     for (auto _ : state) {
         game::Controller::localization = nullptr;
@@ -55,4 +50,13 @@ void LoadAllGameData(benchmark::State& state) {
 // The whole load is meant to stay under 100 ms.
 BENCHMARK(LoadAllGameData)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// Refuses to run, with a non-zero exit, when the resource folder has not been built.
+int main(int argc, char** argv) {
+    engine::Resources::SetRoot(BS_RESOURCE_DIR);
+    if (!ResourcesPresent()) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
