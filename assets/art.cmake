@@ -42,3 +42,19 @@ add_custom_command(OUTPUT ${BS_TEXTURE_STAMP}
   COMMENT "Painting textures" VERBATIM)
 add_custom_target(art_textures DEPENDS ${BS_TEXTURE_STAMP})
 add_dependencies(resources art_textures)
+
+# Sounds and music, synthesised; the list "Sounds/sounds" names every clip.
+bs_art_outputs(BS_SOUND_FILES ${BS_ART}/sounds.txt Sounds wav)
+bs_art_outputs(BS_MUSIC_FILES ${BS_ART}/music.txt Music wav)
+add_custom_command(OUTPUT ${BS_SOUND_FILES} ${BS_MUSIC_FILES} ${BS_RESOURCE_DIR}/Sounds/sounds.txt
+  COMMAND soundgen ${BS_ART}/sounds.txt ${BS_ART}/music.txt ${BS_RESOURCE_DIR}
+  DEPENDS soundgen ${BS_ART}/sounds.txt ${BS_ART}/music.txt
+  COMMENT "Synthesising sounds and music" VERBATIM)
+add_custom_target(art_sounds DEPENDS ${BS_SOUND_FILES} ${BS_MUSIC_FILES} ${BS_RESOURCE_DIR}/Sounds/sounds.txt)
+add_dependencies(resources art_sounds)
+
+# A contact sheet of every mesh drawn with its texture (build target art_previews; not a resource).
+add_custom_target(art_previews
+  COMMAND modelsheet ${BS_RESOURCE_DIR} ${BS_ART}/models.txt ${BS_ART}/prefabs.txt ${BS_ART_PREVIEWS}/models.png
+  DEPENDS modelsheet art_meshes art_textures
+  COMMENT "Drawing the model contact sheet" VERBATIM)

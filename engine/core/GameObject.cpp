@@ -52,6 +52,7 @@ void GameObject::RefreshActive(bool notify) {
       }
     }
   }
+  if (children_.empty()) return;
   const std::vector<GameObject*> children = children_;  // a hook may reparent
   for (GameObject* child : children) {
     if (child->parent_ == this) child->RefreshActive(notify);

@@ -23,10 +23,22 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Where the answer's bytes go, with the cap that keeps a misbehaving server from exhausting memory.
+struct BodySink {
+    std::vector<uint8_t>& body;
+    std::size_t limit;
+    bool overflowed = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    auto* body = static_cast<std::vector<uint8_t>*>(target);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(target);
+    const std::size_t bytes = size * count;
+    if (sink->body.size() + bytes > sink->limit) {
+        sink->overflowed = true;
+        return 0; // makes libcurl stop the transfer
+    }
+    sink->body.insert(sink->body.end(), data, data + bytes);
+    return bytes;
 }
 
 int CheckAbort(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -124,7 +136,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{response.body, request.maxBodyBytes};
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, CheckAbort);
@@ -141,7 +154,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     const CURLcode result = curl_easy_perform(h);
     if (result != CURLE_OK) {
         response.body.clear();
-        response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+        if (sink.overflowed) response.error = "answer longer than " + std::to_string(request.maxBodyBytes) + " bytes";
+        else response.error = errorText[0] ? errorText : curl_easy_strerror(result);
         return response;
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);

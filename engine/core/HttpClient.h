@@ -24,6 +24,7 @@ struct HttpRequest {
     HttpHeaders headers;                      // sent as "Name: value"
     std::vector<uint8_t> body;                // POST body, sent as is
     std::chrono::milliseconds timeout{10000}; // for the whole exchange, connection included
+    std::size_t maxBodyBytes = 16u << 20;     // a longer answer is cut off and reported as an error
 };
 
 // What came back. `error` is empty only for a completed exchange with a 2xx status; otherwise it

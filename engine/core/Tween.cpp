@@ -143,6 +143,11 @@ Tween RotateTween(Transform& transform, const glm::vec3& endDegrees, float durat
       .SetTarget(&transform.GetGameObject());
 }
 
+// Where a failing tween came from, for the log.
+std::string Describe(const TweenCore& tween) {
+  return tween.target ? "tween of '" + tween.target->Name() + "'" : std::string("tween");
+}
+
 }  // namespace
 
 Tween& Tween::From() {
@@ -280,10 +285,10 @@ void TweenManager::Step() {
     try {
       tween->Advance(tween->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     } catch (const std::exception& error) {
-      Log::Exception(error, "tween step");
+      Log::Exception(error, Describe(*tween));
       tween->killed = true;
     } catch (...) {
-      Log::UnknownException("tween step");
+      Log::UnknownException(Describe(*tween));
       tween->killed = true;
     }
   }

@@ -117,6 +117,33 @@ void main() {
 }
 )";
 
+// Interface pictures and text: the texture tinted by the material colour and the full vertex
+// colour, blended, without light or fog.
+const char* const UI_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 bs_Model;
+uniform mat4 bs_ViewProj;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = bs_ViewProj * bs_Model * vec4(a_position, 1.0);
+}
+)";
+
+const char* const UI_FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, v_uv) * _Color * v_color; }
+)";
+
 // A triangle that covers the screen, made from the vertex index alone.
 const char* const FULLSCREEN_VERTEX = R"(#version 300 es
 out vec2 v_uv;
@@ -181,6 +208,19 @@ std::map<std::string, std::shared_ptr<const Shader>> MakeBuiltins() {
     ground->defaults.push_back({"_WaterDepth", 0.5f});
     ground->defaults.push_back({"_WaterColor", glm::vec4(0.16f, 0.42f, 0.62f, 0.6f)});
     shaders["Ground"] = ground;
+
+    auto ui = std::make_shared<Shader>();
+    ui->name = "UI";
+    ui->vertexSource = UI_VERTEX;
+    ui->fragmentSource = UI_FRAGMENT;
+    ui->blend = BlendMode::ALPHA;
+    ui->cull = CullMode::NONE;
+    ui->depthTest = false;
+    ui->depthWrite = false;
+    ui->castsShadows = false;
+    ui->renderQueue = 4000;
+    ui->defaults = SurfaceDefaults();
+    shaders["UI"] = ui;
 
     auto pfx = std::make_shared<Shader>();
     pfx->name = "PFX";

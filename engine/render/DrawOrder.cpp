@@ -64,8 +64,11 @@ std::vector<uint32_t> OrderDrawItems(const CameraView& camera, float aspect, std
         glm::vec3 centre = glm::vec3(item.model * glm::vec4(item.mesh->Data().bounds.center, 1.0f));
         float distance = glm::dot(centre - camera.position, forward);
         bool blended = IsBlended(item);
-        keys.push_back({EffectiveQueue(item), blended, blended ? -distance : distance,
-                        reinterpret_cast<uintptr_t>(item.material), reinterpret_cast<uintptr_t>(item.mesh), i});
+        // Blended ties keep the order they were handed in (interface layers); opaque ties group
+        // material and mesh to save state changes.
+        uintptr_t material = blended ? 0 : reinterpret_cast<uintptr_t>(item.material);
+        uintptr_t mesh = blended ? 0 : reinterpret_cast<uintptr_t>(item.mesh);
+        keys.push_back({EffectiveQueue(item), blended, blended ? -distance : distance, material, mesh, i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
         return std::tie(a.queue, a.blended, a.order, a.material, a.mesh) <

@@ -5,9 +5,10 @@ namespace {
 
 uint64_t nextId = 1;
 bool listening = false;
+// Never destroyed: resources held by other statics (built-in shader defaults) end after it would.
 std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
+    static auto* released = new std::vector<uint64_t>();
+    return *released;
 }
 
 }  // namespace

@@ -6,9 +6,30 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+
+uint64_t NextRevision() {
+    static uint64_t next = 1;
+    return next++;
+}
+
+}  // namespace
+
+Material::Material(const Material& other)
+    : shader_(other.shader_), name_(other.name_), renderQueue_(other.renderQueue_), values_(other.values_),
+      revision_(NextRevision()) {}
+
+Material& Material::operator=(const Material& other) {
+    shader_ = other.shader_;
+    name_ = other.name_;
+    renderQueue_ = other.renderQueue_;
+    values_ = other.values_;
+    revision_ = NextRevision();
+    return *this;
+}
 
 Material::Material(std::shared_ptr<const Shader> shader, std::string name)
-    : shader_(std::move(shader)), name_(std::move(name)) {
+    : shader_(std::move(shader)), name_(std::move(name)), revision_(NextRevision()) {
     if (!shader_) throw std::invalid_argument("material " + name_ + " without a shader");
     AddDefaults();
 }
@@ -17,7 +38,7 @@ void Material::SetShader(std::shared_ptr<const Shader> shader) {
     if (!shader) throw std::invalid_argument("material " + name_ + " given no shader");
     shader_ = std::move(shader);
     AddDefaults();
-    ++revision_;
+    revision_ = NextRevision();
 }
 
 void Material::SetRenderQueue(int queue) {
@@ -61,7 +82,7 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const {
 
 void Material::Set(const std::string& name, MaterialValue value) {
     values_[name] = std::move(value);
-    ++revision_;
+    revision_ = NextRevision();
 }
 
 void Material::AddDefaults() {

@@ -15,8 +15,8 @@ namespace engine {
 class Material {
 public:
     explicit Material(std::shared_ptr<const Shader> shader, std::string name = "");
-    Material(const Material&) = default;
-    Material& operator=(const Material&) = default;
+    Material(const Material& other);
+    Material& operator=(const Material& other);
 
     // A new shared copy of this material with the same shader, queue and values.
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
@@ -52,7 +52,8 @@ public:
 
     // Every value, by name, for the backend.
     const std::map<std::string, MaterialValue>& Values() const { return values_; }
-    // Grows with every change of shader or value, so a backend re-sends values only then.
+    // Changes with every change of shader or value, so a backend re-sends values only then. No
+    // two materials ever share a revision, even one made where a freed one lived.
     uint64_t Revision() const { return revision_; }
 
 private:
@@ -63,7 +64,7 @@ private:
     std::string name_;
     int renderQueue_ = -1;
     std::map<std::string, MaterialValue> values_;
-    uint64_t revision_ = 1;
+    uint64_t revision_;
 };
 
 }  // namespace engine

@@ -25,6 +25,9 @@ struct RenderSettings {
     Color ambient{0.373f, 0.424f, 0.529f, 1.0f};
     Fog fog;
     ShadowQuality shadows = ShadowQuality::HARD;
+    // Shadows fall only within this distance of the camera, so the map's texels stay small
+    // around what the player looks at however tall the building grows.
+    float shadowDistance = 60.0f;
 
     // The settings the scene renderer reads every frame.
     static RenderSettings& Main();

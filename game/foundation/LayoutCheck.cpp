@@ -240,7 +240,9 @@ LayoutCheckReport LayoutCheck::CheckFolder(const fs::path& dir) {
         if (!floors.count(layout))
             report.errors.push_back(source + ": layout '" + layout + "' has no source file");
     }
-    for (const auto& [name, floor] : floors) {
+    for (const auto& entry : floors) {
+        const std::string& name = entry.first;
+        const Floor& floor = entry.second;
         for (std::string& problem : CheckGeometry(floor, name)) report.errors.push_back(std::move(problem));
         auto used = uses.palettesOf.find(name);
         if (used == uses.palettesOf.end()) {

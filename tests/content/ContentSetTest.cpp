@@ -169,6 +169,13 @@ TEST(ContentSet, EveryLayoutBuildsAndItsCharacterPlacesAreReachable) {
         for (const auto* list : {&floor.layout.outerWalls, &floor.layout.innerWalls, &floor.layout.doors, &floor.layout.furniture})
             for (const auto& b : *list)
                 if (b.y < 0 || b.y > top) faults.push_back(name + ": a block at level " + std::to_string(b.y) + " is never built");
+        // Nothing may hang in the air beside the building: every piece stands over a floor tile.
+        std::set<int> tiles;
+        for (const auto& t : floor.layout.floor) tiles.insert(t.x * 100 + t.z);
+        for (const auto* list : {&floor.layout.innerWalls, &floor.layout.doors, &floor.layout.furniture, &floor.layout.bonus})
+            for (const auto& b : *list)
+                if (!tiles.count(b.x * 100 + b.z))
+                    faults.push_back(name + ": a block at " + std::to_string(b.x) + ", " + std::to_string(b.z) + " has no floor under it");
         std::vector<int> places;
         for (const auto& b : floor.layout.furniture)
             if (palette.at(static_cast<size_t>(b.id)) == "npc") places.push_back(b.x * 100 + b.z);

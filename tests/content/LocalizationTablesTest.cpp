@@ -18,6 +18,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/foundation/CharacterInfo.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/Localization.h"
+#include "game/foundation/LocalizationHelper.h"
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -210,16 +215,29 @@ struct Lookups {
     std::set<std::string> ui, plurals, layouts, tiers, caseTables;
 };
 
-// Scans one source text: the indexer on anything named like the localization component
-// (localization["key"], (*lang)["key"], loc->operator[]("key")), GetText("key"), and the
-// literal first arguments of Plural, GetLayout, GetTier and Case.
+// The names under which a source reaches the localization component: the usual member and field
+// names, and every variable, parameter or function it declares as a Localization reference or
+// pointer ("const Localization& l = Table();" gives "l" and "Table").
+std::set<std::string> LocalizationNames(const std::string& source) {
+    static const std::regex declared("\\bLocalization\\s*(?:const\\s*)?[&*]\\s*(?:const\\s*)?(?:\\w+::)*(\\w+)");
+    std::set<std::string> names = {"localization", "localization_", "_localization", "lang", "lang_", "_lang"};
+    for (std::sregex_iterator it(source.begin(), source.end(), declared), end; it != end; ++it) names.insert((*it)[1].str());
+    return names;
+}
+
+// Scans one source text: the indexer on any of the source's names for the localization component
+// (l["key"], (*Controller::localization)["key"], Table()["key"], loc->operator[]("key"), every literal
+// of l[cond ? "a" : "b"]), GetText("key"), and the literal first arguments of Plural (and the phrase
+// builders' Pl), GetLayout, GetTier and Case.
 void ScanSource(const std::string& source, Lookups& found) {
-    static const std::regex indexer(
-        "(?:[A-Za-z_]*(?:[Ll]ocali[sz]ation|[Ll]ang|\\bloc)[A-Za-z0-9_]*)\\s*(?:\\(\\s*\\))?\\s*\\)?\\s*"
-        "(?:(?:->|\\.)\\s*operator\\s*\\[\\s*\\]\\s*\\(|\\[)\\s*\"([^\"\\\\]+)\"");
+    std::string alternatives;
+    for (const std::string& name : LocalizationNames(source)) alternatives += (alternatives.empty() ? "" : "|") + name;
+    const std::regex indexer("(?:^|[^A-Za-z0-9_])(?:" + alternatives +
+                             ")\\s*(?:\\(\\s*\\))?\\s*\\)?\\s*(?:(?:->|\\.)\\s*operator\\s*\\[\\s*\\]\\s*\\(|\\[)([^\\])]*)");
+    static const std::regex literal("\"([^\"\\\\]+)\"");
     static const std::regex getText("\\bGetText\\s*\\(\\s*\"([^\"\\\\]+)\"");
     static const std::vector<std::pair<std::regex, std::set<std::string> Lookups::*>> calls = {
-        {std::regex("\\bPlural\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::plurals},
+        {std::regex("\\b(?:Plural|Pl)\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::plurals},
         {std::regex("\\bGetLayout\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::layouts},
         {std::regex("\\bGetTier\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::tiers},
         {std::regex("\\bCase\\s*\\(\\s*\"([^\"\\\\]+)\""), &Lookups::caseTables},
@@ -232,7 +250,11 @@ void ScanSource(const std::string& source, Lookups& found) {
             for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it)
                 into.insert((*it)[1].str());
         };
-        collect(indexer, found.ui);
+        for (std::sregex_iterator it(line.begin(), line.end(), indexer), end; it != end; ++it) {
+            const std::string inside = (*it)[1].str();
+            for (std::sregex_iterator lit(inside.begin(), inside.end(), literal), none; lit != none; ++lit)
+                found.ui.insert((*lit)[1].str());
+        }
         collect(getText, found.ui);
         for (const auto& [pattern, member] : calls) collect(pattern, found.*member);
     }
@@ -453,19 +475,22 @@ TEST(LocalizationTables, EveryGameDataNameHasItsTexts) {
 
 TEST(LocalizationKeyScan, FindsTheKeysOfEveryKindOfLookupCall) {
     const std::string source =
+        "const Localization& LocalizationHelper::Table() { return *Controller::localization; }\n"
+        "    const Localization& l = Table();\n"
         "    toast->SetText((*Controller::localization)[\"not_enough_coins\"]);\n"
-        "    title = lang[\"save_the_cat\"] + localization_[\"take\"];\n"
-        "    button.text = Localization()[\"nice\"];\n"
-        "    auto x = loc->operator[](\"claim\");\n"
+        "    title = lang[\"save_the_cat\"] + l[\"take\"] + Table()[\"effect\"];\n"
+        "    text = l[plural ? \"reached_plural\" : \"reached\"];\n"
+        "    auto x = localization->operator[](\"claim\");\n"
         "    auto y = GetText(\"so_close\");\n"
-        "    const auto& forms = lang_->Plural(\"floor\");\n"
-        "    sb += lang.GetLayout(\"hall\") + lang.GetTier(\"bonus\") + lang.Case(\"milestones\", id);\n"
-        "    // lang[\"only_in_a_comment\"]\n"
-        "    const auto& name = data[\"layouts\"];\n";
+        "    const auto& forms = l.Plural(\"floor\") + Pl(\"left\", n);\n"
+        "    sb += l.GetLayout(\"hall\") + l.GetTier(\"bonus\") + l.Case(\"milestones\", id);\n"
+        "    // l[\"only_in_a_comment\"]\n"
+        "    const auto& name = data[\"layouts\"] + all[\"tiers\"];\n";
     Lookups found;
     ScanSource(source, found);
-    EXPECT_EQ(found.ui, (std::set<std::string>{"not_enough_coins", "save_the_cat", "take", "nice", "claim", "so_close"}));
-    EXPECT_EQ(found.plurals, std::set<std::string>{"floor"});
+    EXPECT_EQ(found.ui, (std::set<std::string>{"not_enough_coins", "save_the_cat", "take", "effect", "reached_plural",
+                            "reached", "claim", "so_close"}));
+    EXPECT_EQ(found.plurals, (std::set<std::string>{"floor", "left"}));
     EXPECT_EQ(found.layouts, std::set<std::string>{"hall"});
     EXPECT_EQ(found.tiers, std::set<std::string>{"bonus"});
     EXPECT_EQ(found.caseTables, std::set<std::string>{"milestones"});
@@ -496,6 +521,122 @@ TEST(LocalizationTables, EveryKeyTheGameCodeAsksForIsInTheTables) {
         if (!held) faults.push_back("cases: game code reads sub-table \"" + table + "\", which no language has");
     }
     EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every table through the game's own loader and phrase builders, for every milestone, landmark,
+// tier of both locations, floor type, layout and character and for counts of every plural class.
+
+// The faults of the phrase test, each told once with the first phrase that met it.
+struct PhraseFaults {
+    std::map<std::string, std::string> firstSeen;  // fault -> phrase
+
+    void Add(const std::string& phrase, const std::string& fault) { firstSeen.emplace(fault, phrase); }
+    std::vector<std::string> All() const {
+        std::vector<std::string> all;
+        for (const auto& [fault, phrase] : firstSeen) all.push_back(phrase + ": " + fault);
+        return all;
+    }
+};
+
+// Builds one phrase; a lookup the table cannot answer, or a placeholder left unfilled, is a fault.
+template <typename Build>
+void Phrase(const std::string& where, PhraseFaults& faults, Build&& build) {
+    try {
+        const std::string text = build();
+        if (text.empty()) faults.Add(where, "empty phrase");
+        if (!Placeholders(text).empty()) faults.Add(where, "unfilled placeholder in \"" + text + "\"");
+    } catch (const std::exception& e) {
+        faults.Add(where, e.what());
+    }
+}
+
+struct ScopedTable {
+    explicit ScopedTable(game::Localization& localization) { game::Controller::localization = &localization; }
+    ~ScopedTable() {
+        game::Controller::localization = nullptr;
+        game::LocalizationHelper::language = game::Localization::Lang::ENGLISH;
+    }
+};
+
+TEST(LocalizationTables, EveryTableLoadsAndBuildsEveryPhraseTheGameShows) {
+    using game::LocalizationHelper;
+    std::vector<std::string> tiers;
+    for (const auto& tier : GameData("palettes")["order"]) tiers.push_back(tier.get<std::string>());
+    std::set<std::string> layouts = {"hall"};
+    for (const auto& [type, names] : GameData("layouts")["types"].items())
+        for (const auto& name : names) layouts.insert(name.get<std::string>());
+    for (const auto& floor : GameData("bonus_floors")["floors"]) layouts.insert(floor["layout"].get<std::string>());
+    const int typeCount = static_cast<int>(GameData("layouts")["order"].size());
+    const std::vector<int> counts = {0, 1, 2, 4, 5, 11, 12, 21, 22, 25, 101, 112, 1000};
+
+    PhraseFaults faults;
+    for (size_t i = 0; i < Tables().size(); ++i) {
+        const std::string& file = Languages()[i].file;
+        game::Localization localization;
+        ScopedTable scope(localization);
+        try {
+            localization.LoadTable(static_cast<game::Localization::Lang>(i), Tables()[i].json);
+        } catch (const std::exception& e) {
+            faults.Add(file, std::string("the loader refuses the table: ") + e.what());
+            continue;
+        }
+        localization.tierSource = [&tiers] { return tiers; };
+        for (int n : counts) {
+            const std::string count = file + " (" + std::to_string(n) + ")";
+            Phrase(count + " floor built", faults, [&] { return LocalizationHelper::GetFloorIsBuiltPhrase(n); });
+            Phrase(count + " landmark floors left", faults, [&] { return LocalizationHelper::GetLandmarkFloorsLeftText(n); });
+            Phrase(count + " floors count", faults, [&] { return LocalizationHelper::GetFloorsCountText(n); });
+            for (int id : MILESTONE_IDS) {
+                const std::string m = count + " milestone " + std::to_string(id);
+                Phrase(m + " floors left", faults, [&] { return LocalizationHelper::GetMilestoneFloorsLeftText(n, id); });
+                Phrase(m + " reminder", faults, [&] { return LocalizationHelper::GetLeftUntilMilestonePhrase(n, id); });
+            }
+        }
+        for (int id : MILESTONE_IDS)
+            Phrase(file + " milestone " + std::to_string(id) + " reached", faults,
+                [&] { return LocalizationHelper::GetMilestoneReachedPhrase(id); });
+        for (int id : LANDMARK_IDS)
+            Phrase(file + " landmark " + std::to_string(id), faults,
+                [&] { return localization.GetMilestoneName(id) + localization.GetMilestoneDescription(id); });
+        for (int type = 0; type < typeCount; ++type)
+            Phrase(file + " type " + std::to_string(type), faults, [&] {
+                return LocalizationHelper::GetTypeNameBeforeIsNowPhrase(type, "#CD49FF") + localization.GetDescription(type) +
+                       localization.GetTypeName(type, true);
+            });
+        for (const std::string location : {"earth", "moon"}) {
+            localization.SetLocation(location);
+            for (const std::string& tier : CaseKeys("earth")) {
+                const std::string where = file + " " + location + " tier " + tier;
+                Phrase(where + " evolve", faults, [&] { return LocalizationHelper::GetTypeTierPhrase(tier, "tiers_" + location); });
+                for (const std::string& layout : layouts)
+                    Phrase(where + " layout " + layout, faults,
+                        [&] { return LocalizationHelper::GetFloorTierPhrase(tier, "tiers_" + location, layout); });
+            }
+            for (size_t tier = 0; tier < tiers.size(); ++tier)
+                Phrase(file + " " + location + " tier name " + std::to_string(tier), faults,
+                    [&] { return localization.GetTierName(static_cast<int>(tier)); });
+        }
+        for (const auto& floor : GameData("bonus_floors")["floors"])
+            Phrase(file + " bonus floor " + floor["layout"].get<std::string>(), faults, [&] {
+                std::string sb;
+                return LocalizationHelper::GetBonusFloorPhrase(sb, floor["layout"].get<std::string>());
+            });
+        for (const auto& [name, data] : GameData("characters")["characters"].items()) {
+            game::CharacterInfo info;
+            info.name = name;
+            info.floor = data["floor"].get<int>();
+            info.bonus = static_cast<game::CharacterBoost>(data["bonus"].get<int>());
+            info.displayedName = localization.GetCharacterDisplayedName(name);
+            info.description = localization.GetCharacterDescription(name);
+            for (int level : {0, 1, 3})
+                Phrase(file + " character " + name + " level " + std::to_string(level), faults, [&] {
+                    return LocalizationHelper::GetCharacterDescriptionLevelAndBonusPhrase(info, level) +
+                           LocalizationHelper::GetCharacterShortLevelPhrase(level);
+                });
+        }
+    }
+    EXPECT_TRUE(faults.firstSeen.empty()) << Join(faults.All());
 }
 
 }  // namespace

@@ -21,13 +21,34 @@ FloorPlan::FloorPlan(const std::string& name, const std::string& recipe, uint64_
     out.floor.size.y = height;
     out.floor.size.z = depth;
     out.floor.walls = {WALL, WALL_TRIM};
-    for (int z = 0; z < depth; ++z)
-        for (int x = 0; x < width; ++x)
-            if (IsRing(x, z)) Set(x, z, Tile::OUTER);
+    MarkRing();
 }
 
-bool FloorPlan::IsRing(int x, int z) const {
-    return x == 0 || z == 0 || x == Width() - 1 || z == Depth() - 1;
+bool FloorPlan::IsExposed(int x, int z) const { return !Inside(x, z) || At(x, z) == Tile::VOID; }
+
+void FloorPlan::MarkRing() {
+    for (int z = 0; z < Depth(); ++z)
+        for (int x = 0; x < Width(); ++x) {
+            if (At(x, z) == Tile::VOID) continue;
+            bool edge = false;
+            for (int dz = -1; dz <= 1; ++dz)
+                for (int dx = -1; dx <= 1; ++dx) edge = edge || IsExposed(x + dx, z + dz);
+            if (edge) Set(x, z, Tile::OUTER);
+        }
+}
+
+void FloorPlan::CutCorner(int corner, int w, int d) {
+    int x0 = (corner & 1) ? Width() - w : 0, z0 = (corner & 2) ? Depth() - d : 0;
+    for (int z = z0; z < z0 + d; ++z)
+        for (int x = x0; x < x0 + w; ++x) Set(x, z, Tile::VOID);
+    MarkRing();
+}
+
+// A ring cell where the wall turns: open to the outside along both axes, or only diagonally
+// (the inner corner of an L).
+bool FloorPlan::IsCorner(int x, int z) const {
+    bool ex = IsExposed(x - 1, z) || IsExposed(x + 1, z), ez = IsExposed(x, z - 1) || IsExposed(x, z + 1);
+    return ex == ez;
 }
 
 bool FloorPlan::IsWalkable(int x, int z) const {
@@ -77,8 +98,8 @@ void FloorPlan::BuildShell() {
     int top = Height() - 1;
     for (int z = 0; z < Depth(); ++z)
         for (int x = 0; x < Width(); ++x) {
-            if (!IsRing(x, z)) continue;
-            bool corner = (x == 0 || x == Width() - 1) && (z == 0 || z == Depth() - 1);
+            if (At(x, z) != Tile::OUTER) continue;
+            bool corner = IsCorner(x, z);
             out.floor.layout.floor.push_back({corner ? WALL_TRIM : WALL, x, 0, z});
             for (int y = 1; y <= top; ++y)
                 out.floor.layout.outerWalls.push_back({(corner || y == top) ? WALL_TRIM : WALL, x, y, z});
@@ -89,17 +110,21 @@ void FloorPlan::AddWindows(int spacing, int rows) {
     int top = Height() - 1;
     for (SourceCell& cell : out.floor.layout.outerWalls) {
         int x = cell.x, z = cell.z;
-        bool corner = (x == 0 || x == Width() - 1) && (z == 0 || z == Depth() - 1);
-        if (corner || cell.y < 2 || cell.y >= top || cell.y >= 2 + rows) continue;
-        int along = (x == 0 || x == Width() - 1) ? z : x;
-        int length = (x == 0 || x == Width() - 1) ? Depth() : Width();
-        if (along < 2 || along > length - 3 || along % spacing != 0) continue;
-        // An inner wall meeting the ring here would show through the glass.
-        bool joint = IsWallLike(x + 1, z) && At(x + 1, z) == Tile::WALL;
-        joint = joint || (IsWallLike(x - 1, z) && At(x - 1, z) == Tile::WALL);
-        joint = joint || (IsWallLike(x, z + 1) && At(x, z + 1) == Tile::WALL);
-        joint = joint || (IsWallLike(x, z - 1) && At(x, z - 1) == Tile::WALL);
-        if (!joint) cell.id = WINDOW;
+        if (IsCorner(x, z) || cell.y < 2 || cell.y >= top || cell.y >= 2 + rows) continue;
+        // Along a wall facing x the wall runs along z, and the other way round.
+        bool facesX = IsExposed(x - 1, z) || IsExposed(x + 1, z);
+        int along = facesX ? z : x, sx = facesX ? 0 : 1, sz = facesX ? 1 : 0;
+        if (along % spacing != 0) continue;
+        // Keep a plain wall cell between a window and a corner, and where an inner wall meets the
+        // ring, which would show through the glass.
+        bool clear = true;
+        for (int k : {-1, 1}) {
+            int nx = x + k * sx, nz = z + k * sz;
+            clear = clear && Inside(nx, nz) && At(nx, nz) == Tile::OUTER && !IsCorner(nx, nz);
+        }
+        for (int k : {-1, 1})
+            clear = clear && !(Inside(x + k * sz, z + k * sx) && At(x + k * sz, z + k * sx) == Tile::WALL);
+        if (clear) cell.id = WINDOW;
     }
 }
 
@@ -107,12 +132,14 @@ void FloorPlan::BuildCeiling() {
     int top = Height() - 1;
     for (int z = 1; z < Depth() - 1; ++z)
         for (int x = 1; x < Width() - 1; ++x)
-            if (At(x, z) != Tile::STAIRS) out.floor.layout.ceiling.push_back({CEILING, x, top, z});
+            if (At(x, z) != Tile::STAIRS && At(x, z) != Tile::OUTER && At(x, z) != Tile::VOID)
+                out.floor.layout.ceiling.push_back({CEILING, x, top, z});
 }
 
 void FloorPlan::SetFloorSlot(const Room& room, int slot) {
     for (int z = room.z0; z <= room.z1; ++z)
-        for (int x = room.x0; x <= room.x1; ++x) floorSlot[Index(x, z)] = slot;
+        for (int x = room.x0; x <= room.x1; ++x)
+            if (floorSlot[Index(x, z)] == FLOOR) floorSlot[Index(x, z)] = slot;
 }
 
 void FloorPlan::AddFurniture(int slot, int x, int y, int z, int d, const std::string& item) {
@@ -128,9 +155,11 @@ void FloorPlan::AddBonus(int slot, int x, int y, int z, int d) {
 LayoutSource FloorPlan::Finish() {
     // Inner floor tiles go in last so each takes the slot its room chose.
     for (int z = 1; z < Depth() - 1; ++z)
-        for (int x = 1; x < Width() - 1; ++x)
-            if (At(x, z) != Tile::WALL) out.floor.layout.floor.push_back({floorSlot[Index(x, z)], x, 0, z});
-            else out.floor.layout.floor.push_back({INNER_WALL, x, 0, z});
+        for (int x = 1; x < Width() - 1; ++x) {
+            Tile t = At(x, z);
+            if (t == Tile::OUTER || t == Tile::VOID) continue;
+            out.floor.layout.floor.push_back({t == Tile::WALL ? INNER_WALL : floorSlot[Index(x, z)], x, 0, z});
+        }
     return out;
 }
 

@@ -9,7 +9,7 @@
 namespace tools {
 
 // What stands on a cell of the plan at walking height.
-enum class Tile { OPEN, OUTER, WALL, DOOR, STAIRS, BLOCKED, PASSABLE, RESERVED };
+enum class Tile { OPEN, OUTER, WALL, DOOR, STAIRS, BLOCKED, PASSABLE, RESERVED, VOID };
 
 // A room: its inner rectangle (inclusive) and the kind of furnishing it gets.
 struct Room {
@@ -25,8 +25,8 @@ struct Room {
 };
 
 // A floor being planned: the footprint grid of tiles, the rooms and the layout written so far.
-// The outer wall ring runs along x = 0, x = width - 1, z = 0 and z = depth - 1; levels run from the
-// floor tiles at 0 to the ceiling at height - 1.
+// The outer wall ring runs along the edge of the footprint (the rectangle, less a corner cut away
+// by CutCorner); levels run from the floor tiles at 0 to the ceiling at height - 1.
 class FloorPlan {
 public:
     FloorPlan(const std::string& name, const std::string& recipe, uint64_t seed, int width, int depth,
@@ -44,6 +44,9 @@ public:
     // True when every walkable cell can reach every other one (4-neighbour steps).
     bool WalkableConnected() const;
 
+    // Cuts a `w` by `d` rectangle out of corner 0 to 3 (low x low z, high x low z, low x high z,
+    // high x high z) before anything is built, making an L-shaped floor; the ring follows the cut.
+    void CutCorner(int corner, int w, int d);
     // Floor tiles (ring tiles use the wall slot), outer walls with corner pillars and top band.
     void BuildShell();
     // Window panes in the outer walls every `spacing` cells, `rows` levels tall, skipping corners
@@ -51,6 +54,7 @@ public:
     void AddWindows(int spacing, int rows);
     // Ceiling over every inner cell that holds no stairs.
     void BuildCeiling();
+    // Floor tile slot of a room's cells that still have the plain floor (mosaics stay).
     void SetFloorSlot(const Room& room, int slot);
 
     void AddFurniture(int slot, int x, int y, int z, int d, const std::string& item = "");
@@ -64,7 +68,9 @@ public:
 
 private:
     int Index(int x, int z) const { return z * Width() + x; }
-    bool IsRing(int x, int z) const;
+    bool IsExposed(int x, int z) const;
+    bool IsCorner(int x, int z) const;
+    void MarkRing();
     std::vector<Tile> tiles;
 };
 

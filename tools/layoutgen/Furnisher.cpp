@@ -40,7 +40,9 @@ bool HasHighPiece(const FloorPlan& plan, int x, int z) {
 bool Suits(const FloorPlan& plan, Spot spot, int x, int z) {
     int walls = WallNeighbours(plan, x, z);
     if (spot == Spot::HIGH) {
-        if (walls == 0 || NextToDoor(plan, x, z) || plan.At(x, z) == Tile::STAIRS) return false;
+        Tile t = plan.At(x, z);
+        bool onFloor = t == Tile::OPEN || t == Tile::BLOCKED || t == Tile::PASSABLE || t == Tile::RESERVED;
+        if (walls == 0 || !onFloor || NextToDoor(plan, x, z)) return false;
         return !WindowBehind(plan, x, z, 2) && !HasHighPiece(plan, x, z);
     }
     if (!plan.IsOpen(x, z) || NextToDoor(plan, x, z)) return false;

@@ -38,6 +38,7 @@ void FurnishAll(FloorPlan& plan, const StandardRecipe& recipe) {
 
 std::optional<LayoutSource> TryGenerate(const StandardRecipe& recipe, uint64_t seed) {
     FloorPlan plan(recipe.name, "standard", seed, recipe.width, recipe.depth, recipe.height);
+    if (recipe.cutCorner >= 0) plan.CutCorner(recipe.cutCorner, recipe.cutWidth, recipe.cutDepth);
     SplitRooms(plan, recipe.rooms, 3);
     if (!PlaceStairs(plan)) return std::nullopt;
     plan.BuildShell();

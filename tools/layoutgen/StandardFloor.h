@@ -18,6 +18,9 @@ struct StandardRecipe {
     int windowSpacing = 3;
     int windowRows = 1;
     bool chest = false;
+    int cutCorner = -1;  // corner cut away for an L-shaped floor, -1 for none
+    int cutWidth = 0;
+    int cutDepth = 0;
 };
 
 // Walls with windows, rooms with doors, a stairwell, furnished rooms with character places and a

@@ -1,5 +1,8 @@
 #include "tools/layoutsheet/LayoutTopView.h"
 
+#include <algorithm>
+#include <map>
+
 namespace tools {
 namespace {
 
@@ -36,9 +39,24 @@ void DrawTopView(SheetImage& image, int x, int y, int cell, const game::Floor& f
         image.Fill(x + (ox + cx) * cell + inset, y + (29 - oz - cz) * cell + inset, cell - 2 * inset,
                    cell - 2 * inset, colour);
     };
+    // A light edge on the side a piece faces: models face -x at rotation 0, +90 turning -x to +z.
+    auto front = [&](int cx, int cz, int d) {
+        int px = x + (ox + cx) * cell, py = y + (29 - oz - cz) * cell, edge = std::max(1, cell / 4);
+        switch (((d % 360) + 360) % 360 / 90) {
+        case 0: image.Fill(px + 1, py + 1, edge, cell - 2, {220, 240, 200}); break;
+        case 1: image.Fill(px + 1, py + 1, cell - 2, edge, {220, 240, 200}); break;
+        case 2: image.Fill(px + cell - 1 - edge, py + 1, edge, cell - 2, {220, 240, 200}); break;
+        default: image.Fill(px + 1, py + cell - 1 - edge, cell - 2, edge, {220, 240, 200}); break;
+        }
+    };
     image.Fill(x, y, 30 * cell, 30 * cell, KEYS[GRID].colour);
     const game::Layout& l = floor.layout;
-    int floorId = l.floor.empty() ? -1 : l.floor[l.floor.size() / 2].id;
+    // The most common tile is "floor"; every other tile (rooms, mosaics) shows as "other tile".
+    std::map<int, int> uses;
+    for (const auto& c : l.floor) ++uses[c.id];
+    int floorId = -1;
+    for (const auto& [id, count] : uses)
+        if (floorId < 0 || count > uses[floorId]) floorId = id;
     for (const auto& c : l.floor) put(c.x, c.z, KEYS[c.id == floorId ? FLOOR : FLOOR_OTHER].colour, 0);
     for (const auto& c : l.innerWalls) put(c.x, c.z, KEYS[INNER].colour, 0);
     for (const auto& c : l.outerWalls) put(c.x, c.z, KEYS[OUTER].colour, 0);
@@ -53,7 +71,10 @@ void DrawTopView(SheetImage& image, int x, int y, int cell, const game::Floor& f
         if (c.y >= 2) put(c.x, c.z, KEYS[PAINTING].colour, cell / 3);
         else if (name == "npc") put(c.x, c.z, KEYS[NPC].colour, cell / 4);
         else if (IsChest(name)) put(c.x, c.z, KEYS[CHEST].colour, 1);
-        else put(c.x, c.z, Shade(KEYS[FURNITURE].colour, 70 + (c.id * 37) % 60), 1);
+        else {
+            put(c.x, c.z, Shade(KEYS[FURNITURE].colour, 70 + (c.id * 37) % 60), 1);
+            front(c.x, c.z, c.d);
+        }
     }
     for (const auto& c : l.bonus) {
         put(c.x, c.z, {0, 0, 0}, 0);

@@ -10,7 +10,6 @@
 #define BS_GL_FUNCTIONS(X)                                                                  \
     X(void, ActiveTexture, (GLenum texture))                                                \
     X(void, AttachShader, (GLuint program, GLuint shader))                                  \
-    X(void, BindAttribLocation, (GLuint program, GLuint index, const GLchar* name))        \
     X(void, BindBuffer, (GLenum target, GLuint buffer))                                     \
     X(void, BindFramebuffer, (GLenum target, GLuint framebuffer))                           \
     X(void, BindRenderbuffer, (GLenum target, GLuint renderbuffer))                         \
@@ -52,14 +51,10 @@
     X(void, GenRenderbuffers, (GLsizei n, GLuint* renderbuffers))                           \
     X(void, GenTextures, (GLsizei n, GLuint* textures))                                     \
     X(void, GenVertexArrays, (GLsizei n, GLuint* arrays))                                   \
-    X(void, GenerateMipmap, (GLenum target))                                                \
-    X(GLenum, GetError, (void))                                                             \
-    X(void, GetIntegerv, (GLenum pname, GLint* data))                                       \
     X(void, GetProgramInfoLog, (GLuint program, GLsizei bufSize, GLsizei* length, GLchar* log)) \
     X(void, GetProgramiv, (GLuint program, GLenum pname, GLint* params))                    \
     X(void, GetShaderInfoLog, (GLuint shader, GLsizei bufSize, GLsizei* length, GLchar* log)) \
     X(void, GetShaderiv, (GLuint shader, GLenum pname, GLint* params))                      \
-    X(const GLubyte*, GetString, (GLenum name))                                             \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar* name))                      \
     X(void, LinkProgram, (GLuint program))                                                  \
     X(void, PixelStorei, (GLenum pname, GLint param))                                       \
@@ -71,7 +66,6 @@
     X(void, ShaderSource, (GLuint shader, GLsizei count, const GLchar* const* string, const GLint* length)) \
     X(void, TexImage2D, (GLenum target, GLint level, GLint internalformat, GLsizei w, GLsizei h, GLint border, GLenum format, GLenum type, const void* pixels)) \
     X(void, TexParameteri, (GLenum target, GLenum pname, GLint param))                      \
-    X(void, TexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, const void* pixels)) \
     X(void, Uniform1f, (GLint location, GLfloat v0))                                        \
     X(void, Uniform1i, (GLint location, GLint v0))                                          \
     X(void, Uniform3fv, (GLint location, GLsizei count, const GLfloat* value))              \
@@ -79,7 +73,6 @@
     X(void, UniformMatrix3fv, (GLint location, GLsizei count, GLboolean transpose, const GLfloat* value)) \
     X(void, UniformMatrix4fv, (GLint location, GLsizei count, GLboolean transpose, const GLfloat* value)) \
     X(void, UseProgram, (GLuint program))                                                   \
-    X(void, VertexAttrib4f, (GLuint index, GLfloat x, GLfloat y, GLfloat z, GLfloat w))     \
     X(void, VertexAttribPointer, (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride, const void* pointer)) \
     X(void, Viewport, (GLint x, GLint y, GLsizei w, GLsizei h))
 

@@ -115,6 +115,16 @@ void GlDevice::SetColorWrite(bool on) {
     Changed();
 }
 
+void GlDevice::SetScissor(bool on, int x, int y, int width, int height) {
+    if (on) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(x, y, width, height);
+    } else {
+        gl.Disable(GL_SCISSOR_TEST);
+    }
+    Changed();
+}
+
 void GlDevice::Clear(bool colour, bool depth, float r, float g, float b, float a) {
     GLbitfield mask = 0;
     if (colour) {

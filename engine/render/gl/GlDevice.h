@@ -29,6 +29,8 @@ public:
     void SetDepth(bool test, bool write);
     void SetPolygonOffset(bool on);
     void SetColorWrite(bool on);
+    // Limits clears and draws to a rectangle, or lifts the limit.
+    void SetScissor(bool on, int x, int y, int width, int height);
     // Clears colour and/or depth of the bound target.
     void Clear(bool colour, bool depth, float r, float g, float b, float a);
     void DrawIndexed(int indexCount, int firstIndex);

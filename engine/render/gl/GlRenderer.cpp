@@ -38,21 +38,47 @@ precision mediump float;
 void main() {}
 )";
 
-// The box around every shadow caster, in world space; empty when there is none.
+// A box in world space: around the shadow casters, or around the part of a view that gets shadows.
 struct CasterBox {
     glm::vec3 min{std::numeric_limits<float>::max()};
     glm::vec3 max{std::numeric_limits<float>::lowest()};
-    bool Empty() const { return min.x > max.x; }
+    bool Empty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
+    void Add(glm::vec3 p) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
     void Add(const DrawItem& item) {
         const Bounds& b = item.mesh->Data().bounds;
         for (int corner = 0; corner < 8; ++corner) {
             glm::vec3 offset((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
-            glm::vec3 p = glm::vec3(item.model * glm::vec4(b.center + offset * b.extents, 1.0f));
-            min = glm::min(min, p);
-            max = glm::max(max, p);
+            Add(glm::vec3(item.model * glm::vec4(b.center + offset * b.extents, 1.0f)));
         }
     }
 };
+
+// The box around the part of the camera's view within the shadow distance.
+CasterBox ShadowedView(const CameraView& camera, float aspect, float distance) {
+    CameraView near = camera;
+    near.farClip = std::min(camera.farClip, std::max(distance, camera.nearClip * 2.0f));
+    glm::mat4 toWorld = glm::inverse(near.ProjectionMatrix(aspect) * near.ViewMatrix());
+    CasterBox box;
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec4 p = toWorld * glm::vec4((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1, 1);
+        box.Add(glm::vec3(p) / p.w);
+    }
+    return box;
+}
+
+// The box around another box's corners after a change of frame.
+CasterBox InFrame(const CasterBox& box, const glm::mat4& frame) {
+    CasterBox moved;
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 p((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                    (corner & 4) ? box.max.z : box.min.z);
+        moved.Add(glm::vec3(frame * glm::vec4(p, 1.0f)));
+    }
+    return moved;
+}
 
 bool CastsShadow(const DrawItem& item) {
     return item.castShadows && item.mesh && item.material && item.material->GetShader().castsShadows &&
@@ -93,23 +119,23 @@ public:
         stats_.itemsSubmitted += int(items.size());
         ++passStamp_;
         lighting_ = &lighting;
-        shadowsOn_ = RenderShadowMap(items, lighting);
-
         TargetInfo final = TargetOf(camera);
         ViewportRect rect = camera.PixelViewport(final.width, final.height);
+        float aspect = float(rect.width) / float(rect.height);
+        shadowsOn_ = RenderShadowMap(items, lighting, ShadowedView(camera, aspect, lighting.settings.shadowDistance));
+
         bool post = camera.postEffect != nullptr;
         const GlTarget* scratch = post ? &textures_.Scratch(POST_SCRATCH, rect.width, rect.height, 16) : nullptr;
         if (post) {
             device_.BindFramebuffer(scratch->framebuffer);
             device_.SetViewport(0, 0, rect.width, rect.height);
-            ClearFor(camera, false);
+            ClearFor(camera, {0, 0, rect.width, rect.height}, false);
         } else {
             device_.BindFramebuffer(final.framebuffer);
             device_.SetViewport(rect.x, rect.y, rect.width, rect.height);
-            ClearFor(camera, rect.x != 0 || rect.y != 0 || rect.width != final.width || rect.height != final.height);
+            ClearFor(camera, rect, rect.x != 0 || rect.y != 0 || rect.width != final.width || rect.height != final.height);
         }
 
-        float aspect = float(rect.width) / float(rect.height);
         viewProjection_ = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
         cameraPosition_ = camera.position;
         for (uint32_t index : OrderDrawItems(camera, aspect, items, stats_.itemsCulled)) Draw(items[index]);
@@ -148,17 +174,13 @@ private:
         return {target.framebuffer, target.width, target.height};
     }
 
-    void ClearFor(const CameraView& camera, bool partial) {
+    // Clears what the camera's flags ask for, only inside its viewport.
+    void ClearFor(const CameraView& camera, const ViewportRect& rect, bool partial) {
         if (camera.clearFlags == ClearFlags::NOTHING) return;
         const Color& c = camera.backgroundColor;
-        if (partial) api_.Enable(GL_SCISSOR_TEST);
-        if (partial) {
-            GLint vp[4];
-            api_.GetIntegerv(GL_VIEWPORT, vp);
-            api_.Scissor(vp[0], vp[1], vp[2], vp[3]);
-        }
+        if (partial) device_.SetScissor(true, rect.x, rect.y, rect.width, rect.height);
         device_.Clear(camera.clearFlags == ClearFlags::SOLID_COLOR, true, c.r, c.g, c.b, c.a);
-        if (partial) api_.Disable(GL_SCISSOR_TEST);
+        if (partial) device_.SetScissor(false, 0, 0, 0, 0);
     }
 
     void MakeShadowMap() {
@@ -183,7 +205,7 @@ private:
     }
 
     // Draws the casters into the shadow map from the light; false when there is no shadow.
-    bool RenderShadowMap(std::span<const DrawItem> items, const SceneLighting& lighting) {
+    bool RenderShadowMap(std::span<const DrawItem> items, const SceneLighting& lighting, const CasterBox& view) {
         const DirectionalLight& light = lighting.light;
         if (lighting.settings.shadows == ShadowQuality::NONE || !light.present || !light.castsShadows) return false;
         CasterBox box;
@@ -192,16 +214,18 @@ private:
         }
         if (box.Empty()) return false;
 
-        // An orthographic view along the light that holds the casters' box.
-        glm::vec3 centre = (box.min + box.max) * 0.5f;
-        float radius = std::max(glm::length(box.max - box.min) * 0.5f, 0.01f);
+        // In the light's frame (its +z along the light): across the light the map covers where
+        // the casters and the shadowed view overlap; along it, every caster up to the far side
+        // of the view, since a caster above the view still shades it.
         glm::quat turn = Rotation::LookRotation(light.direction, std::abs(light.direction.y) > 0.99f
                                                                     ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
-        CameraView lightView;
-        lightView.rotation = turn;
-        lightView.position = centre - light.direction * (radius * 2.0f);
-        glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f);
-        shadowMatrix_ = projection * lightView.ViewMatrix();
+        glm::mat4 toLight = glm::mat4_cast(glm::inverse(turn));
+        CasterBox casters = InFrame(box, toLight), seen = InFrame(view, toLight);
+        glm::vec2 low = glm::max(glm::vec2(casters.min), glm::vec2(seen.min));
+        glm::vec2 high = glm::min(glm::vec2(casters.max), glm::vec2(seen.max));
+        float nearZ = casters.min.z - 0.5f, farZ = std::min(casters.max.z, seen.max.z) + 0.5f;
+        if (low.x >= high.x || low.y >= high.y || nearZ >= farZ) return false;
+        shadowMatrix_ = glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearZ, farZ) * toLight;
 
         device_.BindFramebuffer(shadowFramebuffer_);
         device_.SetViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);

@@ -38,6 +38,9 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             res.set_content("late", "text/plain");
         });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(4096, 'x'), "text/plain");
+        });
         server.Start();
     }
 
@@ -112,6 +115,17 @@ TEST_F(HttpClientTest, SlowServerHitsTheRequestTimeout) {
     EXPECT_TRUE(response.IsNetworkError());
     EXPECT_NE(response.error.find("timed out"), std::string::npos) << response.error;
     EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientTest, OversizedAnswerIsCutOffAsAnError) {
+    HttpRequest request = Get("/big");
+    request.maxBodyBytes = 1000;
+    const HttpResponse response = Exchange(request);
+    EXPECT_FALSE(response.Ok());
+    EXPECT_EQ(response.error, "answer longer than 1000 bytes");
+    EXPECT_TRUE(response.body.empty());
+    request.maxBodyBytes = 4096; // exactly the limit is fine
+    EXPECT_EQ(Exchange(request).body.size(), 4096u);
 }
 
 TEST_F(HttpClientTest, UnsafeRequestsAreRefusedBeforeSending) {

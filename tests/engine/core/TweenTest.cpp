@@ -162,6 +162,20 @@ TEST_F(TweenTest, DestroyingTheTargetKillsItsTweensWithoutCompleting) {
   EXPECT_EQ(other->GetTransform().LocalScale(), glm::vec3(2.0f));
 }
 
+TEST_F(TweenTest, AFailingTweenIsLoggedAndDroppedWhileOthersRun) {
+  LoggedErrors errors;
+  engine::GameObject* label = scene.CreateObject("label");
+  Tween::To<float>([] { return 0.0f; }, [](const float&) { throw std::runtime_error("no text"); }, 1.0f, 1.0f)
+      .SetTarget(label);
+  Linear();
+  Frames(4);
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_THAT(errors.lines[0], ::testing::HasSubstr("'label'"));
+  EXPECT_THAT(errors.lines[0], ::testing::HasSubstr("no text"));
+  EXPECT_FLOAT_EQ(x, 4.0f / 64.0f);
+  EXPECT_EQ(Tween::ActiveCount(), 1);
+}
+
 TEST_F(TweenTest, UnscaledTweensRunWhileGameTimeStands) {
   Linear().SetUnscaled();
   Tween::To(&y, 1.0f, 1.0f).SetEase(Ease::LINEAR);

@@ -62,6 +62,14 @@ TEST_F(DrawOrderTest, QueuesComeFirstThenOpaqueNearToFarThenBlendedFarToNear) {
     EXPECT_EQ(culled, 0);
 }
 
+TEST_F(DrawOrderTest, BlendedItemsAtOneDistanceKeepTheOrderTheyCameIn) {
+    // Interface layers: same plane, drawn as the hierarchy lists them, whatever their materials.
+    Material panel(Shader::Find("UI"));
+    Material icon(Shader::Find("UI"));
+    std::vector<DrawItem> items = {At(icon, 3), At(panel, 3), At(icon, 3), At(panel, 3)};
+    EXPECT_EQ(Order(items), (std::vector<uint32_t>{0, 1, 2, 3}));
+}
+
 TEST_F(DrawOrderTest, RendererQueueOverridesTheMaterials) {
     Material lit(Shader::Find("Lit"));
     std::vector<DrawItem> items = {At(lit, 5), At(lit, 10)};

@@ -57,6 +57,9 @@ TEST(MaterialTest, EveryChangeMovesTheRevision) {
     material.SetTexture("_MainTex", Texture::Solid({1, 2, 3, 255}));
     EXPECT_GT(afterFloat, before);
     EXPECT_GT(material.Revision(), afterFloat);
+    // A copy, or a new material where a freed one lived, never looks like one already sent.
+    EXPECT_NE(material.Copy()->Revision(), material.Revision());
+    EXPECT_NE(Material(Shader::Find("Lit")).Revision(), Material(Shader::Find("Lit")).Revision());
 }
 
 TEST(MaterialTest, BadInputIsRefusedWithTheNameAtFault) {

@@ -126,6 +126,20 @@ TEST_F(PictureTest, TranslucentObjectsBlendOverOpaqueOnesFarthestFirst) {
     ExpectMatchesReference(image, "translucent");
 }
 
+TEST_F(PictureTest, InterfaceQuadsDrawOverTheWorldTintedByTheirVertexColour) {
+    auto red = std::make_shared<Material>(Shader::Find("Unlit"));
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto world = std::make_shared<Mesh>(MakeQuad(1.0f));
+    auto panel = std::make_shared<Mesh>(MakeQuad(0.5f, {0, 1, 0, 0.5f}));
+    auto ui = std::make_shared<Material>(Shader::Find("UI"));
+    CameraView camera = LookAt({0, 0, -3}, {0, 0, 0});
+    // The panel lies behind the red quad, yet its queue and missing depth test put it on top.
+    Image image = Draw(camera, {Item(*panel, *ui, {0, 0, 1}), Item(*world, *red)}, AlbedoLighting());
+    glm::u8vec4 over = Probe(image, camera, {0, 0, 0});
+    EXPECT_TRUE(Near(over, {128, 128, 0, 255})) << Describe(over);
+    EXPECT_TRUE(Near(Probe(image, camera, {0.8f, 0.8f, 0}), {255, 0, 0, 255}));
+}
+
 TEST_F(PictureTest, HardShadowsDarkenTheGroundOnlyAtQualityOne) {
     MeshData ground = MakeQuad(6.0f);
     auto groundMesh = std::make_shared<Mesh>(ground);
@@ -153,6 +167,31 @@ TEST_F(PictureTest, HardShadowsDarkenTheGroundOnlyAtQualityOne) {
         EXPECT_TRUE(Near(shadow, c.inShadow, 4)) << Describe(shadow);
         EXPECT_TRUE(Near(Probe(image, camera, litSpot), {255, 255, 255, 255}, 4));
         if (c.quality == ShadowQuality::HARD) ExpectMatchesReference(image, "shadow");
+    }
+}
+
+// A block far above the picture still shades the ground in it; past the shadow distance
+// nothing is shaded.
+TEST_F(PictureTest, ShadowsReachFromCastersOutOfViewUpToTheShadowDistance) {
+    auto groundMesh = std::make_shared<Mesh>(MakeQuad(20.0f));
+    auto lit = std::make_shared<Material>(Shader::Find("Lit"));
+    DrawItem floor = Item(*groundMesh, *lit);
+    floor.model = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+    DrawItem high = Item(*cube, *lit, {0, 30, 0});
+    SceneLighting lighting;
+    lighting.settings.ambient = {0.3f, 0.3f, 0.3f, 1};
+    lighting.light.present = true;
+    lighting.light.direction = {0, -1, 0};
+    lighting.light.intensity = 0.7f;
+    CameraView camera = LookAt({0, 4, -3}, {0, 0, 0});
+    struct Case { float distance; glm::u8vec4 underBlock; };
+    for (Case c : {Case{60.0f, {77, 77, 77, 255}}, Case{2.0f, {255, 255, 255, 255}}}) {
+        SCOPED_TRACE(c.distance);
+        lighting.settings.shadowDistance = c.distance;
+        Image image = Draw(camera, {floor, high}, lighting);
+        glm::u8vec4 under = Probe(image, camera, {0, 0, 0});
+        EXPECT_TRUE(Near(under, c.underBlock, 4)) << Describe(under);
+        EXPECT_TRUE(Near(Probe(image, camera, {1.5f, 0, 1.5f}), {255, 255, 255, 255}, 4));
     }
 }
 
