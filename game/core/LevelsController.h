@@ -87,6 +87,7 @@ public:
     // --- the current floor ---
     int count = 0;
     int falledBlocks = 0;
+    long blocksLanded = 0;  // every block landed in this run, for the run's statistics
     float timeForFloor = 0;
     std::vector<const Character*> allNpcs;
     int currentNpcIndex = 0;

@@ -102,6 +102,7 @@ void LevelsController::AddBlock() {
     UIController* ui = Controller::ui;
     if (falledBlocks == 0 && ui) ui->UpdateCurrentFloorProgress(current->index);
     ++falledBlocks;
+    ++blocksLanded;
     if (ui) ui->FillCurrentFloorProgress(falledBlocks, count);
     Vibration::Block(Controller::mesh && Controller::mesh->isHold);
 }
