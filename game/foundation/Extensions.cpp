@@ -4,7 +4,10 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/foundation/Controller.h"
 #include "game/foundation/IntegerToString.h"
 #include "game/foundation/TextCase.h"
 
@@ -163,6 +166,27 @@ float Extensions::Exp(float a, float b, float t) {
 float Extensions::Exp2(float a, float b, float t) {
     float s = 1 - (1 - std::exp(Exp2K * (t - 1))) / EXP_END;
     return a * (1 - s) + b * s;
+}
+
+glm::quat Extensions::SmoothDamp(const glm::quat& rot, glm::quat target, glm::quat& deriv, float time) {
+    float sign = glm::dot(rot, target) > 0 ? 1.0f : -1.0f;
+    target = glm::quat(target.w * sign, target.x * sign, target.y * sign, target.z * sign);
+    float dt = engine::Time::DeltaTime();
+    glm::vec4 next(engine::Mathf::SmoothDamp(rot.x, target.x, deriv.x, time, dt),
+                   engine::Mathf::SmoothDamp(rot.y, target.y, deriv.y, time, dt),
+                   engine::Mathf::SmoothDamp(rot.z, target.z, deriv.z, time, dt),
+                   engine::Mathf::SmoothDamp(rot.w, target.w, deriv.w, time, dt));
+    float length = glm::length(next);
+    if (length == 0) return rot;
+    next /= length;
+    return glm::quat(next.w, next.x, next.y, next.z);
+}
+
+void Extensions::SetSkin(const std::vector<engine::MeshRenderer*>& renderers, NpcType type,
+                         const std::string& name, bool isBw, bool isUnlit) {
+    if (!Controller::skins) throw std::logic_error("SetSkin before the skins controller was made");
+    std::shared_ptr<engine::Material> material = Controller::skins->GetSkin(name, type, isUnlit, isBw);
+    for (engine::MeshRenderer* renderer : renderers) renderer->SetMaterial(material);
 }
 
 engine::Routine Extensions::WaitForSecondsOrTrigger(float endTime, std::function<bool()> trigger) {

@@ -11,8 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "game/scene/SkinsController.h"
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace game {
 
@@ -94,6 +103,45 @@ public:
     static float Exp(float a, float b, float t);
     // Ease-in from a (t = 0) to b (t = 1).
     static float Exp2(float a, float b, float t);
+
+    // Rotation moved toward target along the shorter way by a critically damped spring per
+    // component (settling in about `time` seconds), then normalised; deriv keeps the velocities.
+    static glm::quat SmoothDamp(const glm::quat& rot, glm::quat target, glm::quat& deriv, float time);
+
+    // Kills a tween without completing it when it exists and is active.
+    static void Stop(const engine::Tween* tween) {
+        if (tween && tween->IsActive()) tween->Kill(false);
+    }
+
+    // One frame of a music fade: starts (or, resuming, un-pauses) a silent source fading up, moves the
+    // volume toward target by the frame time, and stops (or pauses) it once it is silent.
+    template <class Source>
+    static void VolumeLerp(Source& source, float target, bool isResume = false) {
+        if (target > 0 && !source.IsPlaying()) {
+            if (isResume && source.IsPaused()) {
+                source.Resume();
+            } else if (!isResume || !source.IsPaused()) {
+                source.Play();
+            }
+        }
+        if (!source.IsPlaying()) return;
+        source.SetVolume(Lerp(source.Volume(), target));
+        if (source.Volume() > 0) return;
+        if (isResume) {
+            source.Pause();
+        } else {
+            source.Stop();
+        }
+    }
+    // While the source plays, moves its pitch toward target by the frame time.
+    template <class Source>
+    static void PitchLerp(Source& source, float target) {
+        if (source.IsPlaying()) source.SetPitch(Lerp(source.Pitch(), target));
+    }
+
+    // Gives every renderer the one shared material of a skin for a character kind.
+    static void SetSkin(const std::vector<engine::MeshRenderer*>& renderers, NpcType type,
+                        const std::string& name, bool isBw = false, bool isUnlit = false);
 
     // A routine that ends once endTime game seconds have passed or the trigger returns true. The
     // trigger is asked at once, before any frame passes, then once a frame; an endTime of 0 or less

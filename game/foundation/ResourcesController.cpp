@@ -331,8 +331,8 @@ std::shared_ptr<const Floor> ResourcesController::LoadFloor(const std::string& n
     return found->second;
 }
 
-nlohmann::ordered_json ResourcesController::LoadSkins() {
-    return engine::Resources::LoadJson("skins");
+Skins ResourcesController::LoadSkins() {
+    return Skins::FromJson(engine::Resources::LoadJson("skins"), "skins");
 }
 
 }  // namespace game

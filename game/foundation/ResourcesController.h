@@ -17,6 +17,7 @@
 #include "game/foundation/NextFloorType.h"
 #include "game/foundation/OddFloor.h"
 #include "game/foundation/Palette.h"
+#include "game/scene/Skins.h"
 
 namespace engine {
 class MeshData;
@@ -72,7 +73,7 @@ public:
     std::shared_ptr<const Floor> LoadFloor(const std::string& name) const;
     const std::vector<std::string>& GetAllLayouts() const { return allLayouts.order; }
     // The "skins" resource, read anew on every call.
-    static nlohmann::ordered_json LoadSkins();
+    static Skins LoadSkins();
     // Builds the characters with their localized texts (the localization is initialised first).
     void ReadCharacters();
 

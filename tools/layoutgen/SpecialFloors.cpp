@@ -44,6 +44,16 @@ LayoutSource Hall() {
         if (plan.IsOpen(x, 1)) plan.Set(x, 1, Tile::RESERVED);
     }
     plan.AddWindows(2, 2);
+    // A carpet runs from the entrance into the lobby between two potted plants.
+    for (int z = 1; z <= 6; ++z)
+        for (int x : {mid - 1, mid}) {
+            plan.AddFurniture(RUG, x, 1, z, 90);
+            plan.Set(x, z, Tile::PASSABLE);
+        }
+    for (int x : {mid - 2, mid + 1}) {
+        plan.AddFurniture(PLANT, x, 1, 1, 90);
+        plan.Set(x, 1, Tile::BLOCKED);
+    }
     NeedStairs(plan);
     FurnishRoom(plan, Inside(plan),
                 {"lobby", FLOOR, {{COUNTER, 2, S::WALL, "computer"}, {SOFA, 2, S::WALL}, {PLANT, 2, S::CORNER},

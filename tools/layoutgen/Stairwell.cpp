@@ -30,7 +30,10 @@ void Build(FloorPlan& plan, const Flight& f, int steps) {
         for (int lane = 0; lane < 2; ++lane) {
             int x = f.x + k * f.dx + lane * f.wx, z = f.z + k * f.dz + lane * f.wz;
             plan.Set(x, z, Tile::STAIRS);
-            // Stairs levels count down from the floor's top level.
+            // Stairs levels count down from the floor's top level; each step stands on a solid
+            // column of the inner-wall block, so the flight does not float.
+            for (int level = 1; level <= k; ++level)
+                plan.out.floor.layout.stairs.push_back({INNER_WALL, x, level - top, z});
             plan.out.floor.layout.stairs.push_back({STAIRS, x, (k + 1) - top, z, d});
         }
     for (int lane = 0; lane < 2; ++lane)
@@ -54,14 +57,15 @@ bool PlaceStairs(FloorPlan& plan) {
         default: f = {r.x1, r.z1 - 1 - plan.rng.Range(0, r.Depth()), 0, -1, -1, 0}; break;
         }
         if (!Fits(plan, f, steps)) continue;
+        size_t before = plan.out.floor.layout.stairs.size();
         Build(plan, f, steps);
         if (plan.WalkableConnected()) return true;
         // Undo: the flight cut the room in two.
-        for (auto it = plan.out.floor.layout.stairs.end() - 2 * steps; it != plan.out.floor.layout.stairs.end(); ++it)
+        for (auto it = plan.out.floor.layout.stairs.begin() + static_cast<long>(before); it != plan.out.floor.layout.stairs.end(); ++it)
             plan.Set(it->x, it->z, Tile::OPEN);
         for (int lane = 0; lane < 2; ++lane)
             plan.Set(f.x - f.dx + lane * f.wx, f.z - f.dz + lane * f.wz, Tile::OPEN);
-        plan.out.floor.layout.stairs.resize(plan.out.floor.layout.stairs.size() - static_cast<size_t>(2 * steps));
+        plan.out.floor.layout.stairs.resize(before);
     }
     return false;
 }

@@ -153,7 +153,7 @@ Signal Event(const std::string& name, Dice& dice) {
             const double f = 300 + dice.Next() * 250;
             s.Add(i * 0.1, 0.07, [=](double t) { return float(Square(f * t, 0.3) * Gate(t, 0.07, 0.005) * 0.3); }, true);
         }
-        LowPass(s, [](double) { return 2500.0; });
+        LowPass(s, [](double) { return 2500.0; }, true);
         return s;
     }
     if (name == "chest_shaking") {
@@ -273,7 +273,7 @@ Signal Event(const std::string& name, Dice& dice) {
             const double flutter = 0.75 + 0.25 * Sine(30.0 * t);
             return float((Saw(110.0 * t) + 0.6 * Saw(110.5 * t) + 0.3 * Sine(220.0 * t)) * flutter * 0.3);
         });
-        LowPass(s, [](double) { return 1200.0; });
+        LowPass(s, [](double) { return 1200.0; }, true);
         return s;
     }
     if (name == "whoosh") {

@@ -66,14 +66,18 @@ double Gate(double t, double length, double ramp) {
 double Note(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 } // namespace synth
 
-void LowPass(Signal& s, const std::function<double(double)>& cutoff) {
-    double y = 0;
-    for (std::size_t i = 0; i < s.Size(); ++i) {
-        const double t = double(i) / SAMPLE_RATE;
-        const double a = 1.0 - std::exp(-2.0 * synth::PI * cutoff(t) / SAMPLE_RATE);
-        y += a * (double(s[i]) - y);
-        s[i] = float(y);
-    }
+void LowPass(Signal& s, const std::function<double(double)>& cutoff, bool loop) {
+    const auto pass = [&](double y, bool write) {
+        for (std::size_t i = 0; i < s.Size(); ++i) {
+            const double t = double(i) / SAMPLE_RATE;
+            const double a = 1.0 - std::exp(-2.0 * synth::PI * cutoff(t) / SAMPLE_RATE);
+            y += a * (double(s[i]) - y);
+            if (write) s[i] = float(y);
+        }
+        return y;
+    };
+    // A first pass over the loop finds the state the filter settles into at its end.
+    pass(loop ? pass(0.0, false) : 0.0, true);
 }
 
 void BandPass(Signal& s, const std::function<double(double)>& centre, double q) {

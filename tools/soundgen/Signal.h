@@ -62,8 +62,9 @@ double Gate(double t, double length, double ramp);
 double Note(double midi);
 } // namespace synth
 
-// A one-pole low-pass filter run over a signal in place (cutoff may change per sample).
-void LowPass(Signal& s, const std::function<double(double)>& cutoff);
+// A one-pole low-pass filter run over a signal in place (cutoff may change per sample). With `loop`
+// the filter starts in the state it ends in, so a looping sound has no jump where it joins.
+void LowPass(Signal& s, const std::function<double(double)>& cutoff, bool loop = false);
 // A band-pass (state-variable filter) centred at `centre` with the given resonance q.
 void BandPass(Signal& s, const std::function<double(double)>& centre, double q);
 // White noise shaped by an envelope, added from `start`.

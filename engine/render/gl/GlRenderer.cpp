@@ -23,7 +23,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr int SHADOW_MAP_SIZE = 2048;
+constexpr int SHADOW_MAP_SIZE = 1024;  // fitted to the shadowed view, so texels stay well under a block
 constexpr int SHADOW_UNIT = GlDevice::TEXTURE_UNITS - 2;  // material slots use the units below
 constexpr int POST_SCRATCH = 1;
 
@@ -80,8 +80,10 @@ CasterBox InFrame(const CasterBox& box, const glm::mat4& frame) {
     return moved;
 }
 
-bool CastsShadow(const DrawItem& item) {
-    return item.castShadows && item.mesh && item.material && item.material->GetShader().castsShadows &&
+// Only what a camera draws casts shadows in its picture, so an interface camera makes no map.
+bool CastsShadow(const DrawItem& item, uint32_t cullingMask) {
+    bool onLayer = item.layer >= 0 && item.layer < 32 && (cullingMask >> item.layer & 1u);
+    return onLayer && item.castShadows && item.mesh && item.material && item.material->GetShader().castsShadows &&
            !item.mesh->Data().indices.empty();
 }
 
@@ -122,7 +124,8 @@ public:
         TargetInfo final = TargetOf(camera);
         ViewportRect rect = camera.PixelViewport(final.width, final.height);
         float aspect = float(rect.width) / float(rect.height);
-        shadowsOn_ = RenderShadowMap(items, lighting, ShadowedView(camera, aspect, lighting.settings.shadowDistance));
+        shadowsOn_ = RenderShadowMap(items, lighting, camera.cullingMask,
+                                     ShadowedView(camera, aspect, lighting.settings.shadowDistance));
 
         bool post = camera.postEffect != nullptr;
         const GlTarget* scratch = post ? &textures_.Scratch(POST_SCRATCH, rect.width, rect.height, 16) : nullptr;
@@ -205,12 +208,13 @@ private:
     }
 
     // Draws the casters into the shadow map from the light; false when there is no shadow.
-    bool RenderShadowMap(std::span<const DrawItem> items, const SceneLighting& lighting, const CasterBox& view) {
+    bool RenderShadowMap(std::span<const DrawItem> items, const SceneLighting& lighting, uint32_t cullingMask,
+                         const CasterBox& view) {
         const DirectionalLight& light = lighting.light;
         if (lighting.settings.shadows == ShadowQuality::NONE || !light.present || !light.castsShadows) return false;
         CasterBox box;
         for (const DrawItem& item : items) {
-            if (CastsShadow(item)) box.Add(item);
+            if (CastsShadow(item, cullingMask)) box.Add(item);
         }
         if (box.Empty()) return false;
 
@@ -239,7 +243,7 @@ private:
         device_.UseProgram(program.id);
         SetMatrix(program, "bs_ViewProj", shadowMatrix_);
         for (const DrawItem& item : items) {
-            if (!CastsShadow(item)) continue;
+            if (!CastsShadow(item, cullingMask) || OutsideFrustum(item, shadowMatrix_)) continue;
             SetMatrix(program, "bs_Model", item.model);
             const GlMesh& buffers = meshes_.Bind(*item.mesh);
             (void)buffers;

@@ -126,6 +126,26 @@ TEST_F(PictureTest, TranslucentObjectsBlendOverOpaqueOnesFarthestFirst) {
     ExpectMatchesReference(image, "translucent");
 }
 
+// Ground and islands take the water's colour below "_WaterLevel", fully at 1 / "_WaterDepth" down.
+TEST_F(PictureTest, GroundBelowTheWaterLevelTakesTheWaterColourByDepth) {
+    auto plane = std::make_shared<Mesh>(MakeQuad(3.0f));
+    auto ground = std::make_shared<Material>(Shader::Find("Ground"));
+    ground->SetColor("_WaterColor", {0, 0, 1, 1});
+    ground->SetFloat("_WaterLevel", 1.0f);
+    ground->SetFloat("_WaterDepth", 0.5f);
+    struct Case { float height; glm::u8vec4 seen; };
+    const Case cases[] = {{2.0f, {255, 255, 255, 255}}, {0.0f, {128, 128, 255, 255}}, {-3.0f, {0, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        DrawItem item = Item(*plane, *ground);
+        item.model = glm::translate(glm::mat4(1.0f), {0, c.height, 0}) *
+                     glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {1, 0, 0});
+        CameraView camera = LookAt({0, c.height + 4, -1}, {0, c.height, 0});
+        glm::u8vec4 seen = Probe(Draw(camera, {item}, AlbedoLighting()), camera, {0, c.height, 0});
+        EXPECT_TRUE(Near(seen, c.seen)) << Describe(seen);
+    }
+}
+
 TEST_F(PictureTest, InterfaceQuadsDrawOverTheWorldTintedByTheirVertexColour) {
     auto red = std::make_shared<Material>(Shader::Find("Unlit"));
     red->SetColor("_Color", {1, 0, 0, 1});
@@ -235,6 +255,31 @@ TEST_F(PictureTest, CamerasDrawIntoTheirTextureAndTheirViewportOnly) {
     EXPECT_TRUE(Near(texture.At(16, 8), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(screen.At(SIZE / 4, SIZE / 2), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(screen.At(3 * SIZE / 4, SIZE / 2), {255, 0, 0, 255}));
+}
+
+TEST_F(PictureTest, ADepthOnlyClearDrawsOverThePreviousCamerasPicture) {
+    auto red = std::make_shared<Material>(Shader::Find("Unlit"));
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto blue = red->Copy();
+    blue->SetColor("_Color", {0, 0, 1, 1});
+    auto near = std::make_shared<Mesh>(MakeQuad(0.5f));
+    auto far = std::make_shared<Mesh>(MakeQuad(2.0f));
+    CameraView world = LookAt({0, 0, -3}, {0, 0, 0});
+    world.backgroundColor = {0, 1, 0, 1};
+    CameraView overlay = world;
+    overlay.clearFlags = ClearFlags::DEPTH;
+
+    Renderer& renderer = GetRenderer();
+    renderer.BeginFrame(SIZE, SIZE);
+    std::vector<DrawItem> first = {Item(*near, *red)};
+    renderer.RenderCamera(world, first, AlbedoLighting());
+    // Behind the red quad, yet drawn over it: the depth was cleared, the colour kept.
+    std::vector<DrawItem> second = {Item(*far, *blue, {0.0f, -1.0f, 2.0f})};
+    renderer.RenderCamera(overlay, second, AlbedoLighting());
+    Image image = renderer.CaptureFrame();
+    renderer.EndFrame();
+    EXPECT_TRUE(Near(image.At(SIZE / 2, SIZE / 2 + 2), {0, 0, 255, 255})) << Describe(image.At(SIZE / 2, SIZE / 2 + 2));
+    EXPECT_TRUE(Near(image.At(SIZE / 2, 6), {0, 255, 0, 255})) << "the first camera's background stays";
 }
 
 TEST_F(PictureTest, MaterialsSampleARenderTextureLikeAPicture) {
