@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderQueue.h"
+#include "game/construction/BuildWindow.h"
+#include "game/construction/ChunkMesher.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
 
@@ -28,58 +28,13 @@ using game::MeshBlock;
 // Door blocks hinge at their origin; this shift along their own x and z puts the leaf across the cell.
 constexpr float DOOR_OFFSET = -0.40625f;
 
+// Layout levels start at -1 (stairs reach down), so level y sits in window row y + 1.
+constexpr int ROW_OF_LEVEL_0 = 1;
+
 struct Cell {
     const MeshBlock* kind;
     const game::BlockType* place;
 };
-
-using Grid = std::map<std::tuple<int, int, int>, Cell>;
-
-bool IsPlainCube(const MeshBlock* kind) {
-    return kind && !kind->mesh && kind->type == BlockModelType::BLOCK;
-}
-
-// Shade of one corner of a face from the cells in front of it that touch the corner: two sides
-// and the corner between them. Both sides shut the corner fully.
-float CornerShade(const Grid& grid, glm::ivec3 front, glm::ivec3 along1, glm::ivec3 along2) {
-    auto solid = [&](glm::ivec3 c) {
-        auto it = grid.find({c.x, c.y, c.z});
-        return it != grid.end() && it->second.kind->group == BlockGroup::SOLID;
-    };
-    bool side1 = solid(front + along1), side2 = solid(front + along2), corner = solid(front + along1 + along2);
-    int shut = side1 && side2 ? 3 : int(side1) + int(side2) + int(corner);
-    return shut == 0 ? 1.0f : shut == 3 ? 0.3f : 0.5f;
-}
-
-// The faces of the plain cubes that no plain cube covers; no bottom faces.
-engine::MeshData PlainCubes(const Grid& grid) {
-    static const glm::ivec3 NORMALS[5] = {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
-    engine::MeshData mesh;
-    for (const auto& [key, cell] : grid) {
-        if (!IsPlainCube(cell.kind)) continue;
-        glm::ivec3 at(std::get<0>(key), std::get<1>(key), std::get<2>(key));
-        for (int f = 0; f < 5; ++f) {
-            glm::ivec3 front = at + NORMALS[f];
-            auto neighbour = grid.find({front.x, front.y, front.z});
-            if (neighbour != grid.end() && IsPlainCube(neighbour->second.kind)) continue;
-            auto face = engine::CubeFace(f);
-            std::array<float, 4> shade;
-            for (int k = 0; k < 4; ++k) {
-                // The corner's direction within the face plane, from the face's centre.
-                glm::vec3 corner = engine::CubeFaceCorners()[f][k] - glm::vec3(0, 0.5f, 0);
-                glm::ivec3 offset(glm::sign(corner) * (glm::vec3(1.0f) - glm::abs(glm::vec3(NORMALS[f]))));
-                glm::ivec3 along1 = offset.x ? glm::ivec3(offset.x, 0, 0) : glm::ivec3(0, offset.y, 0);
-                glm::ivec3 along2 = offset - along1;
-                shade[k] = CornerShade(grid, front, along1, along2);
-            }
-            bool flat = face == engine::CubeFace::TOP;
-            const game::TextureCoordinates& tile = flat ? cell.kind->texture.top : cell.kind->texture.side;
-            engine::Primitives::AppendCubeFace(mesh, face, glm::vec3(at), {tile.u, tile.v}, shade);
-        }
-    }
-    mesh.RecalculateNormals();
-    return mesh;
-}
 
 glm::mat4 Placement(const Cell& cell) {
     const game::BlockType& p = *cell.place;
@@ -94,9 +49,11 @@ glm::mat4 Placement(const Cell& cell) {
            glm::scale(glm::mat4(1.0f), {unit(p.xs), unit(p.ys), unit(p.zs)});
 }
 
-void AddRenderer(engine::Scene& scene, const char* name, engine::MeshData data, std::shared_ptr<engine::Material> material) {
+void AddRenderer(engine::Scene& scene, const char* name, engine::MeshData data, std::shared_ptr<engine::Material> material,
+                 float height = 0.0f) {
     if (data.indices.empty()) return;
     engine::GameObject* object = scene.CreateObject(name);
+    object->GetTransform().SetPosition({0, height, 0});
     object->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(data), name), std::move(material));
 }
 
@@ -113,20 +70,34 @@ bool ShowcaseLayout::TryBuild(engine::Scene& scene, const std::shared_ptr<engine
     std::shared_ptr<const game::Floor> floor = resources->LoadFloor(layoutName);
     game::PaletteSettings palette = resources->GetPaletteSettings(paletteName);
 
-    Grid grid;
+    // Plain cubes go through the building window and its mesher, as landed blocks do.
+    game::BuildWindow window;
+    std::vector<Cell> ownMeshes;
+    int placed = 0;
     for (const auto& [list, listName] : game::LAYOUT_LISTS) {
         if (list == &game::Layout::ceiling) continue;  // open at the top, so the rooms show
         for (const game::BlockType& place : floor->layout.*list) {
             if (place.id < 0 || size_t(place.id) >= palette.palette->palette.size()) continue;
-            auto kind = resources->blocks.find(palette.palette->palette[size_t(place.id)]);
-            if (kind == resources->blocks.end() || kind->second->type == BlockModelType::NPC) continue;
-            grid[{place.x, place.y, place.z}] = {kind->second.get(), &place};
+            const std::string& name = palette.palette->palette[size_t(place.id)];
+            auto kind = resources->blocks.find(name);
+            int row = place.y + ROW_OF_LEVEL_0;
+            if (kind == resources->blocks.end() || kind->second->type == BlockModelType::NPC ||
+                !game::BuildWindow::Contains(place.x, row, place.z)) {
+                continue;
+            }
+            window.Set(place.x, row, place.z, game::BlockInfo(kind->second, place, name, place.ys == -1));
+            if (kind->second->mesh) ownMeshes.push_back({kind->second.get(), &place});
+            ++placed;
         }
     }
+    engine::MeshData cubes, glassCubes;
+    game::ChunkMesher::DrawBox(window, {0, 0, 0}, {game::BuildWindow::WIDTH, game::BuildWindow::ROWS, game::BuildWindow::DEPTH},
+                               cubes, &glassCubes);
+    cubes.RecalculateNormals();
+    glassCubes.RecalculateNormals();
 
     std::vector<engine::CombineInstance> solid, seeThrough;
-    for (const auto& [key, cell] : grid) {
-        if (!cell.kind->mesh) continue;
+    for (const Cell& cell : ownMeshes) {
         bool clear = cell.kind->group == BlockGroup::TRANSLUCENT || cell.kind->group == BlockGroup::DOOR;
         (clear ? seeThrough : solid).push_back({cell.kind->mesh.get(), Placement(cell)});
     }
@@ -139,11 +110,12 @@ bool ShowcaseLayout::TryBuild(engine::Scene& scene, const std::shared_ptr<engine
     translucent->SetTexture("_MainTex", atlas);
     translucent->SetColor("_Color", {1, 1, 1, 0.75f});
 
-    AddRenderer(scene, "MeshChunk0", PlainCubes(grid), main);
+    AddRenderer(scene, "MeshChunk0", std::move(cubes), main, -ROW_OF_LEVEL_0);
+    AddRenderer(scene, "TranslucentMeshChunk0", std::move(glassCubes), translucent, -ROW_OF_LEVEL_0);
     AddRenderer(scene, "Custom", engine::MeshData::Combine(solid), custom);
     AddRenderer(scene, "Translucent", engine::MeshData::Combine(seeThrough), translucent);
     centre = glm::vec3((floor->size.x - 1) * 0.5f, floor->size.y * 0.4f, (floor->size.z - 1) * 0.5f);
-    std::printf("showcase: layout %s with palette %s, %zu blocks\n", layoutName.c_str(), paletteName.c_str(), grid.size());
+    std::printf("showcase: layout %s with palette %s, %d blocks\n", layoutName.c_str(), paletteName.c_str(), placed);
     return true;
 }
 

@@ -13,9 +13,9 @@ class Texture;
 namespace app {
 
 // The showcase's building: one floor layout decoded from the resources and drawn as real
-// blocks: plain cubes merged into one mesh with hidden faces left out and corner shading in
-// the red vertex channel, blocks with their own meshes combined into a second mesh, see-through
-// ones into a third. The ceiling is left off so the rooms inside show.
+// blocks: plain cubes put in a building window and merged by the chunk mesher (hidden faces
+// left out, corner shading in the red vertex channel), blocks with their own meshes combined
+// into a second mesh, see-through ones into a third. The ceiling is left off so the rooms show.
 class ShowcaseLayout {
 public:
     // Adds the layout's meshes to the scene and returns the centre to orbit; false (and nothing

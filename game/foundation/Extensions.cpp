@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/Component.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/IntegerToString.h"
@@ -187,6 +189,23 @@ void Extensions::SetSkin(const std::vector<engine::MeshRenderer*>& renderers, Np
     if (!Controller::skins) throw std::logic_error("SetSkin before the skins controller was made");
     std::shared_ptr<engine::Material> material = Controller::skins->GetSkin(name, type, isUnlit, isBw);
     for (engine::MeshRenderer* renderer : renderers) renderer->SetMaterial(material);
+}
+
+void Extensions::SetY(engine::Transform& transform, float y) {
+    glm::vec3 position = transform.Position();
+    position.y = y;
+    transform.SetPosition(position);
+}
+
+namespace {
+engine::Routine CallAfter(std::function<void()> action, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    action();
+}
+}  // namespace
+
+engine::RoutineHandle Extensions::Run(engine::Component& script, std::function<void()> action, float delay) {
+    return script.StartRoutine(CallAfter(std::move(action), delay));
 }
 
 engine::Routine Extensions::WaitForSecondsOrTrigger(float endTime, std::function<bool()> trigger) {

@@ -20,8 +20,10 @@
 #include "game/scene/SkinsController.h"
 
 namespace engine {
+class Component;
 class MeshRenderer;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -142,6 +144,11 @@ public:
     // Gives every renderer the one shared material of a skin for a character kind.
     static void SetSkin(const std::vector<engine::MeshRenderer*>& renderers, NpcType type,
                         const std::string& name, bool isBw = false, bool isUnlit = false);
+
+    // Sets the world y of a transform, keeping x and z.
+    static void SetY(engine::Transform& transform, float y);
+    // Starts on `script` a routine that calls action once after `delay` seconds of game time.
+    static engine::RoutineHandle Run(engine::Component& script, std::function<void()> action, float delay);
 
     // A routine that ends once endTime game seconds have passed or the trigger returns true. The
     // trigger is asked at once, before any frame passes, then once a frame; an endTime of 0 or less

@@ -60,7 +60,7 @@ std::vector<std::string> LayoutCheck::UnreachedWalls(const Floor& floor, int deg
     return missed;
 }
 
-std::vector<std::string> LayoutCheck::CheckGeometry(const Floor& floor, const std::string& name) {
+std::vector<std::string> LayoutCheck::CheckBounds(const Floor& floor, const std::string& name) {
     std::vector<std::string> problems;
     const glm::ivec3& size = floor.size;
     if (size.x < 1 || size.x > LayoutFormat::GRID || size.z < 1 || size.z > LayoutFormat::GRID) {
@@ -88,6 +88,11 @@ std::vector<std::string> LayoutCheck::CheckGeometry(const Floor& floor, const st
                                " is not 0 to 255");
         }
     });
+    return problems;
+}
+
+std::vector<std::string> LayoutCheck::CheckGeometry(const Floor& floor, const std::string& name) {
+    std::vector<std::string> problems = CheckBounds(floor, name);
     if (!problems.empty()) return problems;
     for (int deg : {0, 90, 180, 270}) {
         for (int flips = 0; flips < 4; ++flips) {

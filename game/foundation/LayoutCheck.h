@@ -22,6 +22,8 @@ public:
     // The save file indexes layout and palette names with one byte.
     static constexpr int MAX_NAMES = 255;
 
+    // Size and cell bounds only: what the byte form and the building grid need.
+    static std::vector<std::string> CheckBounds(const Floor& floor, const std::string& name);
     // Size, cell bounds and the outer-wall walk in every rotation and flip the generator uses. Each
     // problem is "<name>: <entry>: <problem>".
     static std::vector<std::string> CheckGeometry(const Floor& floor, const std::string& name);

@@ -7,6 +7,8 @@
 #include "engine/core/MeshFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/GameDataReader.h"
@@ -73,14 +75,15 @@ ResourcesController::MeshLoader ResourcesController::DefaultMeshLoader() {
 }
 
 void ResourcesController::Load() {
-    if (loaded_) return;
-    loaded_ = true;
+    if (attempted_) return;
+    attempted_ = true;
     Controller::resources = this;
     ReadPalette();
     ReadLevels();
     ReadBlockTypes();
     ReadTiersPreview();
     ReadCharacters();
+    loaded_ = true;
 }
 
 void ResourcesController::ReadPalette() {
@@ -142,6 +145,56 @@ void ResourcesController::ReadLevels() {
         if (names.empty()) Fail("layouts: types." + type, "lists no layouts");
         for (std::size_t i = 0; i < names.size(); ++i) {
             LoadLayout(names[i], "layouts: types." + type + "[" + std::to_string(i) + "]");
+        }
+    }
+    CheckPaletteIds();
+}
+
+namespace {
+
+int LargestId(const Floor& floor) {
+    int largest = -1;
+    for (const auto& [list, listName] : LAYOUT_LISTS) {
+        for (const BlockType& cell : floor.layout.*list) largest = std::max(largest, cell.id);
+    }
+    return largest;
+}
+
+}  // namespace
+
+// Every palette id of a layout must name a block of each palette the layout can be built with:
+// ordinary layouts meet every main palette of the tiers (so the smallest one decides), bonus floors
+// their own palette.
+void ResourcesController::CheckPaletteIds() const {
+    auto check = [this](const std::string& layout, const std::string& paletteName,
+                        const std::string& namedBy) {
+        auto palette = palettes.find(paletteName);
+        if (palette == palettes.end())
+            Fail(namedBy, "palette '" + paletteName + "' is not a main palette of a tier");
+        int largest = LargestId(*floors.at(layout));
+        if (largest >= static_cast<int>(palette->second->palette.size())) {
+            Fail(namedBy, "layout '" + layout + "' uses palette id " + std::to_string(largest) +
+                              ", past palette '" + paletteName + "' of " +
+                              std::to_string(palette->second->palette.size()) + " entries");
+        }
+    };
+    for (std::size_t i = 0; i < bonusLayouts.size(); ++i) {
+        check(bonusLayouts[i].layout, bonusLayouts[i].palette,
+              "bonus_floors: floors[" + std::to_string(i) + "]");
+    }
+    const std::string* smallest = nullptr;
+    for (const auto& [tierName, tier] : allPalettes.tiers) {
+        if (tierName == "bonus") continue;
+        for (const std::string& name : tier.main) {
+            if (!smallest || palettes.at(name)->palette.size() < palettes.at(*smallest)->palette.size())
+                smallest = &name;
+        }
+    }
+    if (!smallest) return;
+    check("hall", *smallest, "the ground floor");
+    for (const auto& [type, names] : allLayouts.types) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            check(names[i], *smallest, "layouts: types." + type + "[" + std::to_string(i) + "]");
         }
     }
 }
@@ -333,6 +386,42 @@ std::shared_ptr<const Floor> ResourcesController::LoadFloor(const std::string& n
 
 Skins ResourcesController::LoadSkins() {
     return Skins::FromJson(engine::Resources::LoadJson("skins"), "skins");
+}
+
+std::shared_ptr<engine::Material> ResourcesController::ChestMaterial(
+    const std::string& name, const std::shared_ptr<engine::Material>& source,
+    std::unordered_map<std::string, std::shared_ptr<engine::Material>>& cache) {
+    auto cached = cache.find(name);
+    if (cached != cache.end()) return cached->second;
+    if (!source) throw std::logic_error("No chest material template is set for chest '" + name + "'");
+    auto material = std::make_shared<engine::Material>(*source);
+    std::string path = "Textures/Chests/" + name;
+    material->SetTexture("_MainTex", engine::Texture::FromPng(engine::Resources::Resolve(path).string()));
+    cache.emplace(name, material);
+    return material;
+}
+
+std::shared_ptr<engine::Material> ResourcesController::GetChestMaterial(const std::string& name) {
+    return ChestMaterial(name, defaultMaterial, materials);
+}
+
+std::shared_ptr<engine::Material> ResourcesController::GetUnlitChestMaterial(const std::string& name) {
+    return ChestMaterial(name, unlitMaterial, unlitMaterials);
+}
+
+std::vector<std::string> ResourcesController::ReadFromResourcesAndSplit(const std::string& path) {
+    std::string text = engine::Resources::LoadText(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace game

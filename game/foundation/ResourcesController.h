@@ -20,8 +20,9 @@
 #include "game/scene/Skins.h"
 
 namespace engine {
+class Material;
 class MeshData;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -45,8 +46,11 @@ public:
     static MeshLoader DefaultMeshLoader();
 
     void Awake() override { Load(); }
-    // Registers this component and loads every table (only once).
+    // Registers this component and loads every table; runs once, later calls do nothing. A data
+    // fault throws a GameDataError naming the file and the entry and leaves IsLoaded() false, so the
+    // start-up can stop (the frame loop only logs what a creation hook throws).
     void Load();
+    bool IsLoaded() const { return loaded_; }
 
     // Tier names in tier-index order.
     const std::vector<std::string>& GetAllTiers() const { return allPalettes.order; }
@@ -72,6 +76,13 @@ public:
     // The decoded layout of a name; unknown names are errors.
     std::shared_ptr<const Floor> LoadFloor(const std::string& name) const;
     const std::vector<std::string>& GetAllLayouts() const { return allLayouts.order; }
+    const std::vector<std::shared_ptr<const CharacterInfo>>& GetAllCharacters() const { return characters; }
+    // A copy of the chest material template with the texture "Textures/Chests/<name>", made once
+    // per name; the unlit form uses the unlit template and its own cache.
+    std::shared_ptr<engine::Material> GetChestMaterial(const std::string& name);
+    std::shared_ptr<engine::Material> GetUnlitChestMaterial(const std::string& name);
+    // The lines of a text resource, empty lines dropped.
+    static std::vector<std::string> ReadFromResourcesAndSplit(const std::string& path);
     // The "skins" resource, read anew on every call.
     static Skins LoadSkins();
     // Builds the characters with their localized texts (the localization is initialised first).
@@ -84,6 +95,10 @@ public:
     Localization* localization = nullptr;
     // Set in the scene.
     std::vector<OddFloor> oddFloors;
+    std::shared_ptr<engine::Material> defaultMaterial;
+    std::shared_ptr<engine::Material> unlitMaterial;
+    std::unordered_map<std::string, std::shared_ptr<engine::Material>> materials;
+    std::unordered_map<std::string, std::shared_ptr<engine::Material>> unlitMaterials;
 
     Palettes allPalettes;
     Layouts allLayouts;
@@ -103,13 +118,18 @@ public:
 private:
     void ReadPalette();
     void ReadLevels();
+    void CheckPaletteIds() const;
     void ReadBlockTypes();
     void ReadTiersPreview();
     void LoadLayout(const std::string& name, const std::string& namedBy);
     int Draw(int min, int max);
     int PickPalette(int index, std::string& tierName);
     const Tier& TierAt(int index, std::string& tierName) const;
+    static std::shared_ptr<engine::Material> ChestMaterial(
+        const std::string& name, const std::shared_ptr<engine::Material>& source,
+        std::unordered_map<std::string, std::shared_ptr<engine::Material>>& cache);
 
+    bool attempted_ = false;
     bool loaded_ = false;
 };
 

@@ -2,10 +2,14 @@
 
 namespace game {
 
-// The scene's light moods as the game core triggers them.
+// The lighting moods as the game drives them. The scene-life subsystem provides the component;
+// tests use a recording fake.
 class LightController {
 public:
     virtual ~LightController() = default;
+    // The player started or stopped holding: the light changes to or from its hold mood.
+    virtual void HoldOn() = 0;
+    virtual void HoldOff() = 0;
     // Restarts the flash of a finished floor.
     virtual void LightOn() = 0;
     // Plays the light and ambient change of an evolve once.

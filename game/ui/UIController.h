@@ -70,6 +70,14 @@ public:
     virtual void FillCurrentFloorProgress(int falledBlocks, int count) = 0;
     // Screen position of a resource counter, where resource pickups fly to.
     virtual glm::vec2 GetCounterPos(int index) = 0;
+    // Screen position of the coin counter icon, where world coins fly to.
+    virtual glm::vec2 GetPointsCounterPos() = 0;
+    // The player started or stopped holding the screen: the display shows the faster building.
+    virtual void HoldOn() = 0;
+    virtual void HoldOff() = 0;
+    // Floating texts at a screen point: a coin amount, a resource amount of type `index`.
+    virtual void ShowCointText(glm::vec2 screenPoint, double value) = 0;
+    virtual void ShowResourceText(glm::vec2 screenPoint, double value, int index) = 0;
 
     // Starts the floor-built texts.
     virtual void EndOfTheLevel(int floor, const std::string& tiersKey, const std::string& layout,

@@ -77,6 +77,24 @@ TEST(BlockAtlas, GlassLetsLightThroughWhileMasonryAndEmptyPlacesDoNot) {
     EXPECT_EQ(Average(atlas, 31 * 32, 0, 32, 32).a, 0.0f);  // tile (31, 31) is not in the table
 }
 
+TEST(BlockAtlas, EveryTileTheBlocksAndMaterialsUseIsPainted) {
+    const engine::Image atlas = LoadTexture("Textures/Blocks/atlas");
+    const auto blocks = ReadJson(DataDir() / "blocks.json");
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> used;
+    for (const auto& [name, m] : blocks["materials"].items())
+        if (m.contains("texture")) used.push_back({"material " + name, m["texture"]});
+    for (const auto& [name, b] : blocks["blocks"].items())
+        if (b.contains("texture"))
+            for (const char* face : {"top", "side"})
+                if (b["texture"].contains(face)) used.push_back({"block " + name + " " + face, b["texture"][face]});
+    ASSERT_FALSE(used.empty());
+    for (const auto& [user, tile] : used) {
+        const int u = tile.value("u", 0), v = tile.value("v", 0);
+        ASSERT_TRUE(u >= 0 && u < 32 && v >= 0 && v < 32) << user;
+        EXPECT_GT(Average(atlas, u * 32, (31 - v) * 32, 32, 32).a, 0.0f) << user << " shows an empty tile";
+    }
+}
+
 TEST(PaintingAtlas, HoldsDifferentPicturesAndTheFrameInTheLastTile) {
     const engine::Image atlas = LoadTexture("Textures/Paintings/atlas");
     ASSERT_EQ(atlas.width, 512);

@@ -45,7 +45,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 int Encode(const fs::path& in, const fs::path& out) {
     std::string name = in.stem().string();
     game::Floor floor = game::LayoutJson::FromText(ReadFile(in), name);
-    std::vector<std::string> problems = game::LayoutCheck::CheckGeometry(floor, name);
+    std::vector<std::string> problems = game::LayoutCheck::CheckBounds(floor, name);
     if (!problems.empty()) {
         for (const std::string& problem : problems) std::cerr << in.string() << ": " << problem << "\n";
         return 1;

@@ -52,7 +52,7 @@ void Tone(Signal& s, double start, double midi, double length, double level, dou
 
 // A brassy chord or note: saw waves through a low-pass that opens with the attack.
 void Brass(Signal& s, double start, const std::vector<double>& notes, double length, double level) {
-    Signal voice(s.Seconds());
+    Signal voice = s.Blank();
     for (double midi : notes) {
         const double f = Note(midi);
         voice.Add(start, length, [=](double t) {
@@ -65,7 +65,7 @@ void Brass(Signal& s, double start, const std::vector<double>& notes, double len
 
 // Filtered noise whose centre glides from one frequency to another.
 void Whoosh(Signal& s, Dice& dice, double start, double length, double from, double to, double level) {
-    Signal air(s.Seconds());
+    Signal air = s.Blank();
     AddNoise(air, dice, start, length, [=](double t) { return std::sin(PI * t / length) * level; });
     BandPass(air, [=](double t) { return from + (to - from) * std::clamp((t - start) / length, 0.0, 1.0); }, 2.0);
     for (std::size_t i = 0; i < s.Size(); ++i) s[i] += air[i];
@@ -74,7 +74,7 @@ void Whoosh(Signal& s, Dice& dice, double start, double length, double from, dou
 // A creaking hinge: a rough saw whose pitch wanders.
 void Creak(Signal& s, double start, double length, double from, double to, double level) {
     double phase = 0;
-    Signal c(s.Seconds());
+    Signal c = s.Blank();
     c.Add(start, length, [&](double t) {
         const double f = from + (to - from) * t / length + 15.0 * Sine(7.0 * t);
         phase += f / SAMPLE_RATE;

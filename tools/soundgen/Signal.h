@@ -13,6 +13,13 @@ class Signal {
 public:
     explicit Signal(double seconds) : samples_(std::size_t(seconds * SAMPLE_RATE), 0.0f) {}
 
+    // A silent sound of exactly this one's length, for layers mixed back into it.
+    Signal Blank() const {
+        Signal blank(0.0);
+        blank.samples_.assign(samples_.size(), 0.0f);
+        return blank;
+    }
+
     std::size_t Size() const { return samples_.size(); }
     double Seconds() const { return double(samples_.size()) / SAMPLE_RATE; }
     float& operator[](std::size_t i) { return samples_[i]; }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/Extensions.h"
 #include "tests/support/FakeSkins.h"
@@ -51,6 +52,25 @@ TEST_F(Frames, WaitEndsWhenTheTimeIsUp) {
     app.RunFrame(0.0625);
     EXPECT_FALSE(wait.IsRunning());
     EXPECT_EQ(asked, 8) << "once at the start and once after each frame below the end time";
+}
+
+TEST_F(Frames, DelayedCallRunsOnceAfterItsDelay) {
+    int calls = 0;
+    Extensions::Run(
+        *host, [&] { ++calls; }, 0.25f);
+    app.RunFrames(3, 0.0625);
+    EXPECT_EQ(calls, 0);
+    app.RunFrames(3, 0.0625);
+    EXPECT_EQ(calls, 1);
+    app.RunFrames(8, 0.0625);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Frames, SetYKeepsXAndZ) {
+    engine::Transform& transform = host->GetTransform();
+    transform.SetPosition({1, 2, 3});
+    Extensions::SetY(transform, 7);
+    EXPECT_EQ(transform.Position(), glm::vec3(1, 7, 3));
 }
 
 // An audio source reduced to what the fades use.

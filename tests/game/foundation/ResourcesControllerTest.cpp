@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MeshData.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/GameDataReader.h"
 #include "game/foundation/Localization.h"
@@ -68,6 +70,7 @@ TEST_F(Loader, LoadsEveryTableInOrder) {
     ASSERT_EQ(resources.tapCharacters.size(), 1u);
     EXPECT_EQ(resources.tapCharacters[0]->name, "farmer");
     EXPECT_TRUE(localization.IsInit());
+    EXPECT_TRUE(resources.IsLoaded());
 }
 
 TEST_F(Loader, BuildsBlockKinds) {
@@ -167,6 +170,9 @@ TEST_F(Loader, DataFaultsNameTheFileAndEntry) {
          R"({"order": ["homes", "shops"], "types": {"homes": ["flat"]}})", "layouts: order[1]"},
         {"missing layout", "layouts", R"({"order": ["homes"], "types": {"homes": ["flat", "attic"]}})",
          "layouts: types.homes[1]: layout 'attic'"},
+        {"bonus floor with an unloaded palette", "bonus_floors",
+         R"({"floors": [{"layout": "viewpoint", "palette": "gift"}]})",
+         "bonus_floors: floors[0]: palette 'gift'"},
         {"wrong kind", "characters", R"({"characters": {"ginger": {"rank": "high"}}})",
          "characters.ginger.rank"},
         {"no error block", "blocks", R"({"blocks": {"tile": {}}})", "the block \"error\" is missing"},
@@ -188,6 +194,7 @@ TEST_F(Loader, DataFaultsNameTheFileAndEntry) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
                 << c.what << ": " << error.what();
         }
+        EXPECT_FALSE(loader.IsLoaded()) << c.what;
     }
 }
 
@@ -195,6 +202,15 @@ TEST_F(Loader, TruncatedLayoutIsRejectedWithItsName) {
     data.WriteBytes("Floors/Layouts/Binary/loft", std::string("\x03\x02\x03\x00", 4));
     std::string error = LoadError();
     EXPECT_NE(error.find("layouts: types.homes[1]: Layout 'loft'"), std::string::npos) << error;
+}
+
+TEST_F(Loader, LayoutIdsMustFitEveryPaletteTheyMeet) {
+    data.Write("Floors/Palettes/smoke", R"({"palette": ["tile"]})");  // the fixture layouts use id 1
+    std::string error = LoadError();
+    EXPECT_NE(
+        error.find("the ground floor: layout 'hall' uses palette id 1, past palette 'smoke' of 1 entries"),
+        std::string::npos)
+        << error;
 }
 
 TEST_F(Loader, PrefabWithoutMeshIsAnError) {
@@ -222,6 +238,38 @@ TEST(ShippedContent, LoadsWithoutErrors) {
     for (const auto& [type, names] : resources.allLayouts.types) {
         for (const std::string& name : names) EXPECT_TRUE(resources.floors.count(name)) << name;
     }
+    EXPECT_EQ(ResourcesController::LoadSkins().types.size(), resources.allLayouts.order.size());
+    engine::Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ChestMaterials, OneCopyPerNameAndTemplate) {
+    engine::Resources::SetRoot(BS_RESOURCE_DIR);
+    ResourcesController resources;
+    EXPECT_THROW(resources.GetChestMaterial("chest"), std::logic_error) << "no template set";
+    resources.defaultMaterial = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "chest");
+    resources.unlitMaterial =
+        std::make_shared<engine::Material>(engine::Shader::Find("Unlit"), "chest_unlit");
+    auto first = resources.GetChestMaterial("golden_chest");
+    EXPECT_EQ(resources.GetChestMaterial("golden_chest"), first);
+    EXPECT_NE(first, resources.defaultMaterial) << "the template itself is never changed";
+    EXPECT_NE(resources.GetUnlitChestMaterial("golden_chest"), first);
+    EXPECT_NE(resources.GetChestMaterial("red_chest"), first);
+    EXPECT_THROW(resources.GetChestMaterial("no_such_chest"), std::exception);
+    engine::Resources::SetRoot({});
+}
+
+TEST(TextResources, SplitDropsEmptyLines) {
+    tests::TempFolder folder("split");
+    folder.Write("list.txt", "one\r\n\ntwo\nthree");
+    engine::Resources::SetRoot(folder.Path());
+    EXPECT_EQ(ResourcesController::ReadFromResourcesAndSplit("list"),
+              std::vector<std::string>({"one", "two", "three"}));
     engine::Resources::SetRoot({});
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The layout and palette the level controller chose for the next floor.
+struct NextFloorLook {
+    std::string layout;
+    std::string paletteName;
+};
+
+// What the build sequence asks of the level controller and tells it. The level controller (or an
+// adapter over it) implements this; the sequence holds a non-owning pointer set for the whole run,
+// so its rules run headless against a recording stand-in.
+class LevelEvents {
+public:
+    virtual ~LevelEvents() = default;
+
+    // The next floor to build, taken from the queue; none while nothing is queued.
+    virtual std::optional<NextFloorLook> GetNextFloor() = 0;
+    // The number of floors counted so far.
+    virtual int LevelsCount() const = 0;
+    // The last block of a floor has landed.
+    virtual void LastBlockOfTheFloor() = 0;
+    // How many blocks of the floor being built are still to come.
+    virtual void SetBlocksCount(int count) = 0;
+};
+
+}  // namespace game

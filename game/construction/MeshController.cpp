@@ -1,0 +1,151 @@
+#include "game/construction/MeshController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/construction/BlockStream.h"
+#include "game/construction/BlockWorldHost.h"
+#include "game/foundation/Controller.h"
+#include "game/scene/AmbientMusic.h"
+#include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/LightController.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+namespace {
+constexpr int FALLING_CUBES = 40;
+constexpr int CUSTOM_BLOCKS = 40;
+constexpr int COINS = 20;
+constexpr int SMOKE_PUFFS = 40;
+}  // namespace
+
+void MeshController::Awake() {
+    Controller::mesh = this;
+    if (!cameraSmooth) {
+        if (engine::Camera* main = engine::Camera::Main()) {
+            cameraSmooth = main->GetGameObject().GetComponent<CameraForwardSmooth>();
+        }
+    }
+    engine::Scene& scene = GetScene();
+    engine::GameObject* owner = &GetGameObject();
+    pool_ = std::make_unique<BlockWorldPool>(scene, cube, owner);
+    customPool_ = std::make_unique<BlockWorldPool>(scene, customCube, owner);
+    coinPool_ = std::make_unique<BlockWorldPool>(scene, coin, owner);
+    resourcePool_ = std::make_unique<BlockWorldPool>(scene, resourcePickup, owner);
+    smokePool_ = std::make_unique<BlockWorldPool>(scene, smokePuff, owner);
+}
+
+void MeshController::Start() {
+    if (!ui) ui = Controller::ui;
+    blocksPerClick = blocksPerClickPermanent;
+    blocksSpeed = idleSpeed;
+    pool_->Prepopulate(FALLING_CUBES);
+    customPool_->Prepopulate(CUSTOM_BLOCKS);
+    coinPool_->Prepopulate(COINS);
+    smokePool_->Prepopulate(SMOKE_PUFFS);
+}
+
+void MeshController::Update() {
+    float dt = engine::Time::DeltaTime();
+    lastDoorTime -= dt;
+    if (mode != GameMode::AUTO || isPaused || !sequence) return;
+    bool hasNext = sequence->HasNext();
+    timeFromLastGen += dt;
+    timeToNextGen = 1.0f / static_cast<float>(blocksSpeed);
+    if (hasNext && !lastHasNext) {
+        // Blocks have just become available: the first step comes at once.
+        timeFromLastGen = 0.0f;
+        EmitStep(blocksPerClick, 0.0f);
+    } else if (timeFromLastGen >= timeToNextGen) {
+        if (hasNext) {
+            // Catch-up: one step per whole period passed, each carrying how late it is, so blocks
+            // of one long frame are spread along the fall as if emitted on time.
+            while (timeFromLastGen - timeToNextGen > 0.0f) {
+                timeFromLastGen -= timeToNextGen;
+                EmitStep(blocksPerClick, timeFromLastGen);
+            }
+        } else {
+            sequence->CheckForNextPreparation();
+        }
+    }
+    lastHasNext = hasNext;
+}
+
+void MeshController::EmitStep(int count, float fallOffset) {
+    for (int i = 0; i < count && !isPaused; ++i) {
+        if (!sequence->HasNext()) {
+            sequence->CheckForNextPreparation();
+            return;
+        }
+        CreateBlock(sequence->GetNextWith(), fallOffset);
+    }
+}
+
+void MeshController::GenerateBlockPerTap(int count) {
+    timeFromLastGen = 0.0f;
+    if (sequence) EmitStep(count, 0.0f);
+}
+
+void MeshController::SetInput(bool isPressing, bool isUserInputControl) {
+    if (mode != GameMode::AUTO || !sequence || !levels || levels->IsScrollMode()) return;
+    bool hasNext = sequence->HasNext();
+    bool pressed = isPressing || levels->IsHoldManagerOn();
+    if (!isHold && pressed && hasNext) {
+        StartHold();
+    } else if (isHold && pressed && hasNext) {
+        holdTime = maxHoldTime;
+        return;
+    } else if (isHold) {
+        StopHold();
+    }
+    CountHoldWithNothingToBuild(pressed, hasNext, isUserInputControl);
+}
+
+void MeshController::StartHold() {
+    isHold = true;
+    blocksSpeed = holdSpeed;
+    if (ui) ui->HoldOn();
+    if (ambientMusic) ambientMusic->HoldOn();
+    if (light) light->HoldOn();
+    EmitStep(blocksPerClick, 0.0f);
+    timeFromLastGen = 0.0f;
+    timeToNextGen = 1.0f / static_cast<float>(blocksSpeed);
+}
+
+void MeshController::StopHold() {
+    isHold = false;
+    blocksSpeed = idleSpeed;
+    if (ui) ui->HoldOff();
+    if (light) light->HoldOff();
+    if (ambientMusic) ambientMusic->HoldOff();
+}
+
+void MeshController::CountHoldWithNothingToBuild(bool pressed, bool hasNext, bool isUserInputControl) {
+    if (!pressed || hasNext || isUserInputControl) {
+        holdTime = maxHoldTime;
+        return;
+    }
+    holdTime -= engine::Time::DeltaTime();
+    if (holdTime < 0.0f) {
+        holdTime = nextHoldTime;
+        levels->IsHoldButNothingToBuild();
+    }
+}
+
+void MeshController::UpdateSpeed() {
+    int boost = 1;
+    if (levels && levels->IsSpeedBoostOn()) boost *= 4;
+    if (levels && levels->IsDoubleSpeedOn()) boost *= 2;
+    blocksPerClick = blocksPerClickPermanent * boost;
+}
+
+void MeshController::SetHoldSpeed(int speed) {
+    holdSpeed = speed;
+    if (isHold) blocksSpeed = speed;
+}
+
+int MeshController::CurrentFloorHeight() const { return sequence ? sequence->CurrentSize().y : 0; }
+
+}  // namespace game

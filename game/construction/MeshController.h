@@ -1,0 +1,186 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/CameraView.h"
+#include "game/construction/BlockWorldEvents.h"
+#include "game/construction/BlockWorldPool.h"
+#include "game/construction/GameMode.h"
+#include "game/scene/LandingListener.h"
+#include "game/scene/SoundController.h"
+
+namespace engine {
+class Mesh;
+class MeshData;
+}
+
+namespace game {
+
+class AmbientMusic;
+class BlockStream;
+class BlockWorldHost;
+class CameraForwardSmooth;
+class LightController;
+class UIController;
+
+// The block world: takes the build sequence's blocks at the build rate (faster while holding,
+// several per step under the speed boosts), drops each onto the building, and on each touch-down
+// pays coins, plays the landing sound, counts the block and ends the floor; settled blocks enter
+// the building window and plain cubes go back to their pool for the chunk meshes to draw.
+class MeshController : public engine::Component, public BlockWorldEvents, public LandingListener {
+public:
+    static constexpr float TEXTURE_STEP = 1.0f / 32.0f;
+
+    // Scene-set values.
+    float maxHoldTime = 0.1f;    // first delay of the hold-with-nothing-to-build countdown
+    float nextHoldTime = 0.5f;   // its repeat delay
+    float doorOffset = -0.40625f;
+    float avgFloorHeight = 3.65f;
+    int idleSpeed = 5;           // steps per second while nobody holds
+    int holdSpeed = 20;          // steps per second while holding
+    bool spawnCoin = true;
+    int currentBlocksCount = 0;  // landed blocks since the last coin
+    float droneY = 12.0f;
+    int size = 1;
+    const engine::GameObject* cube = nullptr;        // falling cube template (Bounce)
+    const engine::GameObject* customCube = nullptr;  // own-mesh block template (Bounce, MeshRenderer)
+    const engine::GameObject* coin = nullptr;        // coin template (Coin)
+    const engine::GameObject* resourcePickup = nullptr;  // resource template (Pickup)
+    const engine::GameObject* smokePuff = nullptr;   // smoke template; it hides itself when done
+
+    // Collaborators, set by the scene; each lives for the whole run.
+    BlockStream* sequence = nullptr;
+    BlockWorldHost* levels = nullptr;
+    UIController* ui = nullptr;  // Controller::ui at start when unset
+    SoundController* sound = nullptr;
+    AmbientMusic* ambientMusic = nullptr;
+    LightController* light = nullptr;
+    CameraForwardSmooth* cameraSmooth = nullptr;  // the main camera's, found at creation when unset
+
+    // The build rate and its state.
+    int blocksSpeed = 5;
+    int blocksPerClickPermanent = 1;
+    int blocksPerClick = 1;
+    bool isHold = false;
+    float holdTime = 5.0f;
+    float timeToNextGen = 0.0f;
+    float timeFromLastGen = 0.0f;
+    bool lastHasNext = false;
+    GameMode mode = GameMode::AUTO;
+    bool isPaused = false;
+    double lastCoinTime = 0;
+    float lastDoorTime = 0.0f;
+    std::vector<engine::GameObject*> toDestroy;  // destroyed with the floor
+
+    // Hooks of the chunk meshes and bakes, which draw what the block world hands them.
+    std::function<void(int, int, int, int, int, int)> onMeshAroundStairs;
+    std::function<void(int offset, int level)> onBakeFloor;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Touch control, every frame: whether a finger holds the scene, and whether the touch moves the
+    // camera or hit a tappable object.
+    void SetInput(bool isPressing, bool isUserInputControl);
+    // Blocks per step from the speed boosts: base x4 under the four-times speed, x2 under double speed.
+    void UpdateSpeed();
+    // The hold rate; takes effect at once while holding.
+    void SetHoldSpeed(int speed);
+    void SetBlockPerClickPermanent(int count) { blocksPerClickPermanent = count; }
+    // Tap mode: emits count blocks at once.
+    void GenerateBlockPerTap(int count);
+    void Pause() { isPaused = true; }
+    void Resume() { isPaused = false; }
+
+    // Gives one emitted block its object, place and orientation and starts its drop-in.
+    void CreateBlock(BlockInfo info, float timeOffset);
+    // Euler angles (degrees) of a block with its own mesh: its rotation, mirror flags and symmetry.
+    static glm::vec3 OwnMeshEuler(const BlockInfo& info);
+
+    // Landing reports of the drop-ins.
+    void FirstHitOfObject(Bounce& bounce, const glm::vec3& position, const std::string& sound) override;
+    void AddToMesh(engine::GameObject& object, const BlockInfo& info) override;
+
+    // A coin worth `count` landed blocks flies from position.
+    void PullCoin(const glm::vec3& position, int count);
+    // A resource pickup of type index worth value flies from position to that resource's counter,
+    // whose screen point getCounterScreenPos gives.
+    void PullProfit(glm::vec3 position, int index, std::function<glm::vec2(int)> getCounterScreenPos, double value);
+    // Credits, through sum, everything still flying (coins with index -1, in one total) and stops it.
+    void PickupMoneyAndResources(const std::function<void(int, double)>& sum);
+    // A landing point one to two cells from position toward the floor's centre, on top of the
+    // blocks of that column.
+    glm::vec3 GetRandomPointNear(const glm::vec3& position);
+    // Plays a door clip unless one played less than the cool-down ago.
+    void PlayDoorClip(DoorSound doorSound);
+    // Destroys the objects kept with the floor.
+    void ClearForNewLevel();
+
+    // The scenery planes move down by offset.
+    void TranslatePlanes(float offset);
+    // Floors were skipped: the planes move by that many floor heights.
+    void TranslatePlanesByFloors(int floors);
+    // How far the scenery planes have been moved down in total.
+    float PlanesTranslation() const { return planesTranslation_; }
+
+    // Height in rows of the floor being built (0 before any).
+    int CurrentFloorHeight() const;
+    // Cells and chunk meshes that changed since the last call, for the chunk meshes to redraw.
+    std::vector<glm::ivec3> TakeDirtyCells();
+    std::vector<int> TakeDirtyChunks();
+
+    // What the build sequence asks of the world.
+    void DrawFallingBlock(const BlockInfo& info, int row) override;
+    void SetupNpcController() override {}
+    void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override;
+    void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override;
+    void EndOfTheLevel(int offset, int level) override;
+    void RedrawChunk(int index) override { dirtyChunks_.push_back(index); }
+    void StartOuterWallsSweep() override;
+    void SetOuterWalls(float progress) override;
+    void EndOuterWallsSweep() override;
+    void SetCameraToCenter() override;
+
+    BlockWorldPool* CubePool() const { return pool_.get(); }
+    BlockWorldPool* CustomPool() const { return customPool_.get(); }
+    BlockWorldPool* CoinPool() const { return coinPool_.get(); }
+    BlockWorldPool* ResourcePool() const { return resourcePool_.get(); }
+    BlockWorldPool* SmokePool() const { return smokePool_.get(); }
+
+private:
+    void EmitStep(int count, float fallOffset);
+    void StartHold();
+    void StopHold();
+    void CountHoldWithNothingToBuild(bool pressed, bool hasNext, bool isUserInputControl);
+    void PlayLandingSound(const BlockInfo& info, const std::string& soundName, const glm::vec3& position);
+    engine::GameObject* SpawnObject(BlockInfo& info, glm::vec3& position);
+    engine::GameObject* SpawnOwnMesh(BlockInfo& info, glm::vec3& position);
+    void SpawnItem(const BlockInfo& info, const glm::vec3& position, const glm::vec3& euler);
+    void ShowKind(engine::GameObject& object, const MeshBlock& kind);
+    void MarkCell(int x, int row, int z);
+    int LandingHeight(int x, int z) const;
+    glm::vec2 ScreenPoint(const glm::vec3& world) const;
+    engine::Ray ScreenRay(const glm::vec2& screen) const;
+    engine::Ray CoinCounterRay() const;
+
+    std::unique_ptr<BlockWorldPool> pool_;
+    std::unique_ptr<BlockWorldPool> customPool_;
+    std::unique_ptr<BlockWorldPool> coinPool_;
+    std::unique_ptr<BlockWorldPool> resourcePool_;
+    std::unique_ptr<BlockWorldPool> smokePool_;
+    std::unordered_map<const engine::MeshData*, std::shared_ptr<engine::Mesh>> meshes_;
+    std::vector<glm::ivec3> dirtyCells_;
+    std::vector<int> dirtyChunks_;
+    float planesTranslation_ = 0.0f;
+};
+
+}  // namespace game

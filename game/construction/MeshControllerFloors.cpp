@@ -1,0 +1,63 @@
+#include "engine/core/GameObject.h"
+#include "game/construction/MeshController.h"
+#include "game/scene/Bounce.h"
+#include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/Coin.h"
+
+namespace game {
+
+void MeshController::EndOfTheLevel(int offset, int /*level*/) {
+    // Blocks and coins still in the air move down with the levels they belong to.
+    for (BlockWorldPool* pool : {pool_.get(), customPool_.get()}) {
+        for (engine::GameObject* object : pool->Objects()) {
+            auto* bounce = object->GetComponent<Bounce>();
+            if (object->ActiveSelf() && bounce && bounce->IsRunning()) bounce->ShiftDown(offset);
+        }
+    }
+    for (engine::GameObject* object : coinPool_->Objects()) {
+        auto* flying = object->GetComponent<Coin>();
+        if (!object->ActiveSelf() || !flying) continue;
+        auto& transform = object->GetTransform();
+        transform.SetPosition(transform.Position() - glm::vec3(0.0f, static_cast<float>(offset), 0.0f));
+        flying->target.y -= static_cast<float>(offset);
+    }
+    if (cameraSmooth) cameraSmooth->ChangeY(static_cast<float>(offset));
+    TranslatePlanes(static_cast<float>(offset));
+    ClearForNewLevel();
+}
+
+void MeshController::CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) {
+    if (onMeshAroundStairs) onMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
+}
+
+void MeshController::SwapChunksContentAndDrawPreviousFloor(int offset, int level) {
+    if (onBakeFloor) onBakeFloor(offset, level);
+}
+
+void MeshController::TranslatePlanes(float offset) { planesTranslation_ += offset; }
+
+void MeshController::TranslatePlanesByFloors(int floors) {
+    TranslatePlanes(avgFloorHeight * static_cast<float>(floors));
+}
+
+void MeshController::StartOuterWallsSweep() {
+    if (cameraSmooth) cameraSmooth->IsRotation = true;
+}
+
+void MeshController::SetOuterWalls(float progress) {
+    if (!cameraSmooth) return;
+    cameraSmooth->SetOuterWalls(progress);
+    // The sweep is over once the share handed out reaches or passes the whole, even if the end is
+    // never reported (a walk that skipped cells counts past its planned total).
+    if (progress >= 1.0f) cameraSmooth->IsRotation = false;
+}
+
+void MeshController::EndOuterWallsSweep() {
+    if (cameraSmooth) cameraSmooth->IsRotation = false;
+}
+
+void MeshController::SetCameraToCenter() {
+    if (cameraSmooth) cameraSmooth->SetTarget(glm::vec3(14.0f, 0.0f, 14.0f));
+}
+
+}  // namespace game

@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/construction/BlockStream.h"
+#include "game/construction/BlockWorldHost.h"
+#include "game/construction/MeshController.h"
+#include "game/foundation/BlockOrderMask.h"
+#include "game/scene/Bounce.h"
+#include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/Coin.h"
+#include "game/scene/Pickup.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+namespace {
+constexpr int SMOKE_CHANCE_FROM = 3;  // of a draw 0..9: smoke 7 times in 10
+
+engine::Camera* MainCamera() {
+    return CameraForwardSmooth::main ? CameraForwardSmooth::main : engine::Camera::Main();
+}
+}  // namespace
+
+void MeshController::FirstHitOfObject(Bounce& bounce, const glm::vec3& position, const std::string& soundName) {
+    const BlockInfo& info = bounce.type;
+    if (!info.block) return;
+    bool isLast = (info.mask & BlockOrderMask::LAST) != 0;
+    if (info.block->group == BlockGroup::NPC) {
+        // Characters pay their share of the floor's resource; no coin, no landing sound.
+        if (levels) levels->PullProfit(position);
+    } else {
+        ++currentBlocksCount;
+        double spacing = 0.1 + 0.1 * static_cast<double>(idleSpeed) / static_cast<double>(blocksSpeed);
+        double now = engine::Time::GameTime();
+        if (lastCoinTime + spacing < now || isLast) {
+            if (spawnCoin) PullCoin(position, currentBlocksCount);
+            PlayLandingSound(info, soundName, position);
+            currentBlocksCount = 0;
+            lastCoinTime = now;
+        }
+    }
+    if (engine::Random::Shared().Range(0, 10) >= SMOKE_CHANCE_FROM) {
+        engine::GameObject* smoke = smokePool_->Get();
+        smoke->GetTransform().SetPosition(position);
+        smoke->SetActive(true);
+    }
+    if (levels) levels->AddBlock();
+    if (isLast && levels) levels->EndOfTheLevel(info.level);
+}
+
+void MeshController::PlayLandingSound(const BlockInfo& info, const std::string& soundName, const glm::vec3& position) {
+    if (!sound) return;
+    std::optional<float> pitch;
+    if ((info.mask & BlockOrderMask::FLOOR_OR_CEILING) == 0 && blocksSpeed <= 5) {
+        pitch = 0.9f + 0.5f * static_cast<float>(info.parameters.y) + engine::Random::Shared().Range(-0.1f, 0.1f);
+    }
+    sound->PlayClipForMaterial(soundName, pitch, position);
+}
+
+void MeshController::AddToMesh(engine::GameObject& object, const BlockInfo& info) {
+    if (!info.block || !sequence) return;
+    const BlockType& cell = info.parameters;
+    switch (info.block->type) {
+        case BlockModelType::BLOCK:
+            if (!sequence->AddToReady(info, &object, true)) {
+                object.SetActive(false);  // the chunk mesh draws the cube from now on
+                MarkCell(cell.x, cell.y + info.offset, cell.z);
+            }
+            return;
+        case BlockModelType::TRANSLUCENT:
+            sequence->AddToReady(info, &object, true);
+            if (!info.block->mesh) {
+                object.SetActive(false);
+                MarkCell(cell.x, cell.y + info.offset, cell.z);
+            }
+            return;
+        case BlockModelType::CHEST:
+            if (info.mask & BlockOrderMask::BONUS_CHEST) {
+                toDestroy.push_back(&object);
+                return;
+            }
+            sequence->AddToReady(info, &object, true);
+            return;
+        case BlockModelType::DOOR:
+            return;  // doors stay as objects outside the window
+        case BlockModelType::CUSTOM:
+        case BlockModelType::PAINTING:
+        case BlockModelType::NPC:
+            sequence->AddToReady(info, &object, true);
+            return;
+    }
+}
+
+void MeshController::PullCoin(const glm::vec3& position, int count) {
+    engine::GameObject* object = coinPool_->Get();
+    auto* flying = object->GetComponent<Coin>();
+    if (!flying) flying = object->AddComponent<Coin>();
+    object->GetTransform().SetPosition(position);
+    flying->target = GetRandomPointNear(position);
+    flying->value = levels ? levels->CalculatePointsForCount(count) : 0.0;
+    flying->levels = levels;
+    flying->counterRay = [this] { return CoinCounterRay(); };
+    if (ui) ui->ShowCointText(ScreenPoint(position + glm::vec3(0.0f, 1.0f, 0.0f)), flying->value);
+    object->SetActive(true);
+}
+
+void MeshController::PullProfit(glm::vec3 position, int index, std::function<glm::vec2(int)> getCounterScreenPos,
+                                double value) {
+    engine::GameObject* object = resourcePool_->Get();
+    auto* pickup = object->GetComponent<Pickup>();
+    if (!pickup) pickup = object->AddComponent<Pickup>();
+    object->GetTransform().SetPosition(position);
+    pickup->value = value;
+    pickup->levels = levels;
+    auto get = [this, counter = std::move(getCounterScreenPos)](int resource) {
+        return ScreenRay(counter ? counter(resource) : glm::vec2(0.0f));
+    };
+    pickup->Pull(index, GetRandomPointNear(position), get);
+    if (ui) ui->ShowResourceText(ScreenPoint(position), value, index);
+}
+
+void MeshController::PickupMoneyAndResources(const std::function<void(int, double)>& sum) {
+    double total = 0;
+    for (engine::GameObject* object : coinPool_->Objects()) {
+        if (!object->ActiveSelf()) continue;
+        if (auto* flying = object->GetComponent<Coin>()) total += flying->value;
+        object->SetActive(false);
+    }
+    if (total > 0) sum(-1, total);
+    for (engine::GameObject* object : resourcePool_->Objects()) {
+        if (!object->ActiveSelf()) continue;
+        if (auto* pickup = object->GetComponent<Pickup>()) sum(pickup->index, pickup->value);
+        object->SetActive(false);
+    }
+}
+
+glm::vec3 MeshController::GetRandomPointNear(const glm::vec3& position) {
+    glm::vec3 center = sequence ? glm::vec3(sequence->CurrentCenter()) : position;
+    engine::Random& random = engine::Random::Shared();
+    float sx = random.Range(1.0f, 2.0f) * engine::Mathf::Sign(center.x - position.x);
+    float sz = random.Range(1.0f, 2.0f) * engine::Mathf::Sign(center.z - position.z);
+    float x = position.x + sx;
+    float z = position.z + sz;
+    // Columns are whole cells, cut toward zero.
+    int height = LandingHeight(static_cast<int>(x), static_cast<int>(z));
+    return glm::vec3(x, static_cast<float>(height), z);
+}
+
+int MeshController::LandingHeight(int x, int z) const {
+    // Off the floor grid nothing stands: the point lies on the ground.
+    if (!sequence || x < 0 || x >= BlockStream::WIDTH || z < 0 || z >= BlockStream::DEPTH) return 0;
+    int offset = sequence->Offset();
+    // The scan starts at the floor's top level, or at the window's top row when the floor pokes out.
+    int top = std::min(sequence->CurrentSize().y - 1, BlockStream::HEIGHT - 1 - offset);
+    for (int level = top; level >= 0; --level) {
+        // On the highest block of the column; a full column gives the floor's top.
+        if (sequence->HasBlockAt(x, offset + level, z)) return level + 1;
+    }
+    return 0;
+}
+
+void MeshController::PlayDoorClip(DoorSound doorSound) {
+    if (lastDoorTime >= 0.0f) return;
+    lastDoorTime = engine::Random::Shared().Range(0.5f, 2.0f);
+    if (sound) sound->Play(doorSound);
+}
+
+void MeshController::ClearForNewLevel() {
+    for (engine::GameObject* object : toDestroy) {
+        if (object && !object->IsDestroyed()) GetScene().Destroy(object);
+    }
+    toDestroy.clear();
+}
+
+void MeshController::MarkCell(int x, int row, int z) {
+    if (x < 0 || x >= BlockStream::WIDTH || row < 0 || row >= BlockStream::HEIGHT || z < 0 ||
+        z >= BlockStream::DEPTH) {
+        engine::Log::Warning("Block world: cell ({}, {}, {}) lies outside the {}x{}x{} window; no chunk redrawn", x,
+                             row, z, BlockStream::WIDTH, BlockStream::HEIGHT, BlockStream::DEPTH);
+        return;
+    }
+    dirtyCells_.emplace_back(x, row, z);
+}
+
+std::vector<glm::ivec3> MeshController::TakeDirtyCells() { return std::exchange(dirtyCells_, {}); }
+
+std::vector<int> MeshController::TakeDirtyChunks() { return std::exchange(dirtyChunks_, {}); }
+
+glm::vec2 MeshController::ScreenPoint(const glm::vec3& world) const {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return glm::vec2(0.0f);
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return glm::vec2(screen.x, screen.y);
+}
+
+engine::Ray MeshController::ScreenRay(const glm::vec2& screen) const {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return engine::Ray{glm::vec3(screen, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f)};
+    return camera->ScreenPointToRay(screen);
+}
+
+engine::Ray MeshController::CoinCounterRay() const {
+    return ScreenRay(ui ? ui->GetPointsCounterPos() : glm::vec2(0.0f));
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <climits>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/construction/BuildWindow.h"
+#include "game/foundation/BlockInfo.h"
+#include "game/foundation/FloorSettings.h"
+#include "game/foundation/FloorType.h"
+
+namespace engine {
+class GameObject;
+class Random;
+}  // namespace engine
+
+namespace game {
+
+class BlockWorldEvents;
+class LevelEvents;
+class MapGenerator;
+
+// The build sequence: the stream of blocks of the floor being built, handed out one at a time in
+// build order, and the live window of landed blocks. When the last block of a floor is handed out
+// it prepares the next queued floor and makes its blocks the stream at once; when the block that
+// closes the finished floor's ceiling lands, the finished floor is baked and the window moves down
+// by its rows. Main thread only.
+//
+// Rows: a floor of size.y rows spans rows offset to offset + size.y - 1 and its top row is level 0
+// of the floor above; offset = 1 + the sum of levelsHeights.
+class Sequence {
+public:
+    static constexpr int cubesHeight = BuildWindow::ROWS;
+    const int visibilityCount = 40;
+
+    int index = 0;
+    std::optional<std::vector<BlockInfo>> sequence;
+    BlockWorldEvents* world = nullptr;  // set by the block world; non-owning
+    LevelEvents* levels = nullptr;      // set by the level controller; non-owning
+    engine::Random* random = nullptr;   // the shared generator when not set
+    BuildWindow window;
+    int offset = 1;
+    bool isPreparing = false;
+    std::vector<std::shared_ptr<FloorSettings>> floorsHistory;
+    std::shared_ptr<FloorType> last;
+    int startOuterWalls = -1;
+    std::shared_ptr<FloorType> prepared;
+    std::shared_ptr<FloorSettings> preparedSettings;
+    std::optional<std::vector<BlockInfo>> preparedSequence;
+    int preparedSequenceIndex = 0;
+    bool isInScroll = false;
+    int lowestLevel = INT_MAX;
+    std::deque<int> levelsHeights;
+    std::vector<engine::GameObject*> objects;  // bonus objects collected for a scene with several
+
+    // Made by the block world with the floor generator; tells the generator about this window.
+    explicit Sequence(MapGenerator& map);
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+
+    MapGenerator& Map() const { return map_; }
+
+    // A stream is set and not used up.
+    bool HasNext() const { return sequence && index < static_cast<int>(sequence->size()); }
+    // The next block with its offset set to the current one; throws std::logic_error "Sequence is
+    // empty" when the stream is used up or missing.
+    BlockInfo GetNext();
+    // GetNext plus the end-of-floor check, the camera's outer-wall sweep and the knocking off of
+    // whatever holds the block's cell (and, for stairs, the two cells above).
+    BlockInfo GetNextWith();
+    // Prepares the next floor when the stream is used up and nothing is prepared, being prepared
+    // or held by scroll mode.
+    void CheckForNext();
+    // Asks the level controller for the next floor, draws its rotation and flips and places it.
+    void Prepare();
+    // Makes a prepared floor the stream once the current one is used up.
+    void CheckForNextPreparation();
+    // Records a landed block in the window; true when the object was taken for a bonus scene.
+    bool AddToReady(const BlockInfo& info, engine::GameObject* o = nullptr, bool allowTrim = true);
+    // Bakes the oldest queued floor and moves the window down by its rows.
+    void Trim(bool withStairs, bool createMesh, int level);
+    // The cell lies inside the footprint of the floor being built (row offset).
+    bool InnerContains(const BlockType& cell) const;
+    // The stream's length, or the blocks left in it when isTrim.
+    int GetSequenceLength(bool isTrim = false) const;
+    int GetCountToEnd() const { return GetSequenceLength(true); }
+    // Empties the window, the stream and the row bookkeeping for a new location.
+    void Clear();
+
+    // Starts a location without floors: the ground floor "hall" is placed, its tiles shown, and
+    // the rest of its stream parked until the first floor is queued.
+    void PrepareFirstLevel();
+    // Releases the parked ground floor.
+    void StartFirstFloor();
+    // Entry `level` of the floor history, or null past the end; throws std::invalid_argument for a
+    // negative level.
+    std::shared_ptr<FloorSettings> GetHistoryLevel(int level) const;
+    // The floor below the newest one; throws std::invalid_argument with fewer than two entries.
+    std::shared_ptr<FloorSettings> GetLastHistoryLevel() const;
+    // The look of the floor being built; throws std::invalid_argument when there is none.
+    std::shared_ptr<FloorSettings> GetLastFloorSettings() const;
+    // Points the camera at the centre of the floor grid.
+    void SetCameraToCenter();
+
+    // Marks the column (x, z) inner for rows from..to-1, cut to the window.
+    void MarkInnerColumn(int x, int z, int from, int to);
+
+private:
+    void SwapLevels();
+    void FillInnerCurrent();
+    void DrawFloor();
+    void SweepCamera(const BlockInfo& block);
+    void KnockOff(int x, int row, int z);
+    bool Store(const BlockInfo& info, int row);
+    engine::Random& Rng() const;
+
+    MapGenerator& map_;
+};
+
+}  // namespace game
