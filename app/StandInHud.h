@@ -21,6 +21,7 @@ public:
     std::vector<int> queue;
     FastSlots fastSlots{};
     std::string lastToast;
+    bool holding = false;
 
     void UpdatePoints(double value) override { points = value; }
     void UpdateResource(int, double, const Amounts&) override {}
@@ -43,6 +44,11 @@ public:
     void UpdateCurrentFloorProgressAndIcon(int) override {}
     void FillCurrentFloorProgress(int, int) override {}
     glm::vec2 GetCounterPos(int index) override;
+    glm::vec2 GetPointsCounterPos() override { return {80.0f, 940.0f}; }
+    void HoldOn() override { holding = true; }
+    void HoldOff() override { holding = false; }
+    void ShowCointText(glm::vec2, double) override {}
+    void ShowResourceText(glm::vec2, double, int) override {}
     void EndOfTheLevel(int floor, const std::string& tiersKey, const std::string& layout,
                        const std::string& tierName) override;
     void Evolve(int index, const std::string& tierName, const std::string&) override;

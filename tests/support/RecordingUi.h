@@ -92,6 +92,13 @@ public:
         lastFill = std::to_string(falled) + "/" + std::to_string(count);
     }
     glm::vec2 GetCounterPos(int index) override { return {100.0f * index, 50.0f}; }
+    glm::vec2 GetPointsCounterPos() override { return {10.0f, 900.0f}; }
+    void HoldOn() override { calls.push_back("HoldOn"); }
+    void HoldOff() override { calls.push_back("HoldOff"); }
+    void ShowCointText(glm::vec2, double value) override { calls.push_back("ShowCointText(" + Num(value) + ")"); }
+    void ShowResourceText(glm::vec2, double value, int index) override {
+        calls.push_back("ShowResourceText(" + Num(value) + "," + std::to_string(index) + ")");
+    }
     void EndOfTheLevel(int floor, const std::string& key, const std::string& layout, const std::string& tier) override {
         calls.push_back("EndOfTheLevel(" + std::to_string(floor) + "," + key + "," + layout + "," + tier + ")");
     }
