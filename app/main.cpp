@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/Showcase.h"
 
 int main(int argc, char** argv) {
     app::CommandLine commandLine;
@@ -15,5 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    return 0;
+    if (commandLine.showcase) return app::RunShowcase(commandLine);
+    return app::RunGame(commandLine);
 }

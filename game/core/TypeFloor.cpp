@@ -112,7 +112,10 @@ double TypeFloor::GetProfitForTier(int atTier, int atPump) const {
     return std::floor((a + (b - a) * t) * c->k / del);
 }
 
-void TypeFloor::UpdateProfit() { profit = GetProfitForTier(tier, pump); }
+void TypeFloor::UpdateProfit() {
+    // The bonus and odd pseudo-types have no resource of their own and yield nothing.
+    profit = index < 0 ? 0 : GetProfitForTier(tier, pump);
+}
 
 void TypeFloor::UpdatePrice() {
     if (c->balance == BalanceType::NEW) {

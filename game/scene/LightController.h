@@ -10,6 +10,10 @@ public:
     // The player started or stopped holding: the light changes to or from its hold mood.
     virtual void HoldOn() = 0;
     virtual void HoldOff() = 0;
+    // Restarts the flash of a finished floor.
+    virtual void LightOn() = 0;
+    // Plays the light and ambient change of an evolve once.
+    virtual void EvolveLight() = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <glm/vec2.hpp>
 
@@ -12,6 +13,7 @@ namespace game {
 
 class TypeFloor;
 class FastNewFloor;
+struct OddFloor;
 
 // The heads-up display as the game core sees it. The game never polls the screen: it pushes every
 // change through these operations, and the display updates its widgets at once or, for the coin
@@ -51,6 +53,10 @@ public:
 
     // Appends a type's icon to the queue strip, flying in from `icon` when given.
     virtual void AddToFloorsQueue(int index, engine::GameObject* icon, bool isAnim) = 0;
+    // Puts an odd floor's icon at the front of the queue strip.
+    virtual void AddAsFirstToFloorsQueue(const OddFloor& oddFloor) = 0;
+    // Opens the odd-floor offer; `confirm` runs only when the player takes it.
+    virtual void ShowOddFloorPopup(const OddFloor& oddFloor, std::function<void()> confirm) = 0;
     // Removes the first icon of the queue strip.
     virtual void RemoveFirstFromTheQueue() = 0;
 

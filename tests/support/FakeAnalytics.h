@@ -7,7 +7,8 @@
 
 namespace game {
 
-// Records every analytics event as "name: arg, arg" and installs itself while it lives.
+// Records every analytics event as "name: value, value" and every custom key as "key=value", and
+// installs itself while it lives.
 class FakeAnalytics : public AnalyticsService {
 public:
     FakeAnalytics() { Analytics::SetService(this); }
@@ -15,11 +16,17 @@ public:
     FakeAnalytics(const FakeAnalytics&) = delete;
     FakeAnalytics& operator=(const FakeAnalytics&) = delete;
 
-    void SendLang(const std::string& systemLanguage, const std::string& lang) override {
-        events.push_back("lang: " + systemLanguage + ", " + lang);
+    void Send(const std::string& event, const AnalyticsParams& params) override {
+        std::string line = event + ":";
+        for (size_t i = 0; i < params.size(); ++i) line += (i ? ", " : " ") + params[i].second;
+        events.push_back(line);
+    }
+    void SetCustomKey(const std::string& key, const std::string& value) override {
+        customKeys.push_back(key + "=" + value);
     }
 
     std::vector<std::string> events;
+    std::vector<std::string> customKeys;
 };
 
 }  // namespace game

@@ -31,7 +31,8 @@ struct Economy {
     LevelsController levels;
     explicit Economy(BalanceType balance = BalanceType::OLD_BUY) {
         levels.balance = balance;
-        levels.SetUpTypes(TestTable());
+        levels.ReadArrays(TestTable());
+        levels.FillTypeFloors();
     }
     TypeFloor& Type(int i) { return *levels.types[i]; }
 };
@@ -55,7 +56,8 @@ TEST(TypeFloorPrice, NewBalanceRoundsToHundreds) {
     EXPECT_DOUBLE_EQ(e.Type(1).price, 6000.0);  // closed: 2^12.55 / 100 = 59.96, rounded, times 100
     LevelsController fresh;
     fresh.balance = BalanceType::NEW;
-    fresh.SetUpTypes(TestTable());
+    fresh.ReadArrays(TestTable());
+    fresh.FillTypeFloors();
     // Type 0 is opened by the set-up: level 1 gives e = 2.
     EXPECT_DOUBLE_EQ(fresh.types[0]->price, 1000.0);
     TypeFloor closed(0, &fresh, nullptr);
@@ -91,7 +93,8 @@ TEST(TypeFloorCosts, CanBuildFollowsResources) {
 TEST(TypeFloorCosts, OldBalanceOpensOnceResourcesArrive) {
     LevelsController levels;
     levels.balance = BalanceType::OLD;
-    levels.SetUpTypes(TestTable());
+    levels.ReadArrays(TestTable());
+        levels.FillTypeFloors();
     int opened = 0;
     TypeFloor t1(1, &levels, [&](int index) { opened += index; });
     EXPECT_FALSE(t1.isOpen);

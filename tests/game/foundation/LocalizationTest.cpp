@@ -68,7 +68,7 @@ TEST(LocalizationInit, ReadsTheChosenTableOnceAndReportsIt) {
     localization.Init();
     localization.Init();
     Localization::systemLanguage = nullptr;
-    EXPECT_EQ(analytics.events, std::vector<std::string>({"lang: Belarusian, RUSSIAN"}));
+    EXPECT_EQ(analytics.events, std::vector<std::string>({"language: Belarusian, RUSSIAN"}));
     EXPECT_EQ(localization.language, Localization::Lang::RUSSIAN);
     EXPECT_EQ(LocalizationHelper::language, Localization::Lang::RUSSIAN);
     EXPECT_EQ(localization.FLOOR, "Этаж");

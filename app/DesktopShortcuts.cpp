@@ -1,0 +1,27 @@
+#include "app/DesktopShortcuts.h"
+
+#include "engine/core/Input.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
+
+namespace app {
+
+void DesktopShortcuts::Update() {
+    game::LevelsController* levels = game::Controller::levels;
+    if (!levels) return;
+    constexpr engine::KeyCode NUMBER_KEYS[] = {
+        engine::KeyCode::ALPHA1, engine::KeyCode::ALPHA2, engine::KeyCode::ALPHA3, engine::KeyCode::ALPHA4,
+        engine::KeyCode::ALPHA5, engine::KeyCode::ALPHA6, engine::KeyCode::ALPHA7, engine::KeyCode::ALPHA8,
+    };
+    for (int i = 0; i < game::LevelsController::TYPES_COUNT; ++i) {
+        if (engine::Input::GetKeyDown(NUMBER_KEYS[i])) {
+            levels->ClickAddToQueue(&levels->Type(i), nullptr, game::AddToQueueSource::FAST);
+        }
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::U)) {
+        game::TypeFloor* type = levels->current && levels->current->index >= 0 ? levels->current : &levels->Type(0);
+        levels->ClickUpgrade(type, game::UpgradeSource::FAST);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/GameScene.h"
+
+#include "app/Autoplay.h"
+#include "app/DesktopShortcuts.h"
+#include "app/StandInHud.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Localization.h"
+#include "game/foundation/ResourcesController.h"
+
+namespace app {
+namespace {
+
+void BuildData(engine::Scene& scene) {
+    engine::Platform* platform = engine::Platform::Current();
+    game::Localization::systemLanguage = [platform] {
+        return platform ? platform->SystemLanguage() : std::string();
+    };
+    engine::GameObject* data = scene.CreateObject("Resources");
+    data->AddComponent<game::Localization>();
+    data->AddComponent<game::ResourcesController>();
+}
+
+void BuildLevels(engine::Scene& scene) {
+    auto* levels = scene.CreateObject("Levels")->AddComponent<game::LevelsController>();
+    levels->ReadArrays(engine::Resources::LoadText("cost_and_profit"));
+    levels->FillTypeFloors();
+    levels->TryToChangeFastBuildIcons();
+    levels->CalculateHoldSpeed();
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
+    BuildData(scene);
+    scene.CreateObject("Hud")->AddComponent<StandInHud>();
+    BuildLevels(scene);
+    engine::GameObject* player = scene.CreateObject("Player");
+    player->AddComponent<DesktopShortcuts>();
+    if (commandLine.autoplay) player->AddComponent<Autoplay>();
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/ui/UIController.h"
+
+namespace app {
+
+// The heads-up display until the real one exists: it keeps what the game pushes (coins, floor
+// count, queue, fast-build slots) and reports toasts and floor texts to the log, so a player and a
+// maintainer can follow a run. It registers itself as the game's display.
+class StandInHud : public engine::Component, public game::UIController {
+public:
+    StandInHud();
+    ~StandInHud() override;
+
+    double points = 0;
+    int floor = 0;
+    std::vector<int> queue;
+    FastSlots fastSlots{};
+    std::string lastToast;
+    bool holding = false;
+
+    void UpdatePoints(double value) override { points = value; }
+    void UpdateResource(int, double, const Amounts&) override {}
+    void UpdateResources(const Amounts&) override {}
+    void UpdateTypes(const Types&, const Amounts&, double) override {}
+    void UpdateCanBuy(const Amounts&, const Types&) override {}
+    void UpdateCanBuy(int, const Amounts&, const Types&) override {}
+    void UpdateCanUpgrade() override {}
+    void UpdateNextForUnlock(game::TypeFloor*) override {}
+    void UpdateFastUpgrade(game::TypeFloor*, double, bool) override {}
+    void ChangeFastBuildButtons(const FastSlots& slots) override { fastSlots = slots; }
+    game::FastNewFloor* GetFastFloorByIndex(int slot) override;
+    void ShowHintToBuild(int slot) override;
+    void AddToFloorsQueue(int index, engine::GameObject*, bool) override { queue.push_back(index); }
+    void AddAsFirstToFloorsQueue(const game::OddFloor&) override { queue.insert(queue.begin(), -2); }
+    void ShowOddFloorPopup(const game::OddFloor&, std::function<void()>) override {}
+    void RemoveFirstFromTheQueue() override;
+    void SetLevelsCounter(int count) override { floor = count; }
+    void UpdateCurrentFloorProgress(int) override {}
+    void UpdateCurrentFloorProgressAndIcon(int) override {}
+    void FillCurrentFloorProgress(int, int) override {}
+    glm::vec2 GetCounterPos(int index) override;
+    glm::vec2 GetPointsCounterPos() override { return {80.0f, 940.0f}; }
+    void HoldOn() override { holding = true; }
+    void HoldOff() override { holding = false; }
+    void ShowCointText(glm::vec2, double) override {}
+    void ShowResourceText(glm::vec2, double, int) override {}
+    void EndOfTheLevel(int floor, const std::string& tiersKey, const std::string& layout,
+                       const std::string& tierName) override;
+    void Evolve(int index, const std::string& tierName, const std::string&) override;
+    void FirstOpen(int index, game::TypeFloor*, double) override;
+    void ShowNotEnoughCoins() override { Toast("not_enough_coins"); }
+    void ShowFullFloorsQueue() override { Toast("queue_full"); }
+    void ShowNotEnoughResources(int index, double held, double needed) override;
+
+private:
+    void Toast(const std::string& key);
+};
+
+}  // namespace app

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/TypeFloor.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/OddFloor.h"
+#include "game/ui/FastNewFloor.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+
+// A heads-up display that records each call as "Name(args)" and registers itself while it lives.
+// Calls that are made on every coin change are counted instead, to keep the record readable.
+class RecordingUi : public UIController {
+public:
+    struct Button : FastNewFloor {
+        std::function<void(AddToQueueSource)> onClick;
+        void Click(AddToQueueSource source) override {
+            if (onClick) onClick(source);
+        }
+    };
+
+    RecordingUi() { Controller::ui = this; }
+    ~RecordingUi() override { Controller::ui = nullptr; }
+    RecordingUi(const RecordingUi&) = delete;
+    RecordingUi& operator=(const RecordingUi&) = delete;
+
+    std::vector<std::string> calls;
+    double shownPoints = 0;
+    int pointUpdates = 0;
+    FastSlots fastSlots{};
+    std::array<Button, 5> buttons;
+    bool acceptOddFloor = true;
+
+    bool Has(const std::string& call) const {
+        for (const auto& c : calls) {
+            if (c == call) return true;
+        }
+        return false;
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& c : calls) n += c.rfind(prefix, 0) == 0;
+        return n;
+    }
+
+    void UpdatePoints(double points) override {
+        shownPoints = points;
+        ++pointUpdates;
+    }
+    void UpdateResource(int index, double amount, const Amounts&) override {
+        calls.push_back("UpdateResource(" + std::to_string(index) + "," + Num(amount) + ")");
+    }
+    void UpdateResources(const Amounts&) override { calls.push_back("UpdateResources"); }
+    void UpdateTypes(const Types&, const Amounts&, double) override { calls.push_back("UpdateTypes"); }
+    void UpdateCanBuy(const Amounts&, const Types&) override { calls.push_back("UpdateCanBuy"); }
+    void UpdateCanBuy(int index, const Amounts&, const Types&) override {
+        calls.push_back("UpdateCanBuy(" + std::to_string(index) + ")");
+    }
+    void UpdateCanUpgrade() override {}
+    void UpdateNextForUnlock(TypeFloor* type) override {
+        calls.push_back("UpdateNextForUnlock(" + (type ? std::to_string(type->index) : std::string("null")) + ")");
+    }
+    void UpdateFastUpgrade(TypeFloor*, double, bool) override {}
+    void ChangeFastBuildButtons(const FastSlots& slots) override {
+        fastSlots = slots;
+        calls.push_back("ChangeFastBuildButtons");
+    }
+    FastNewFloor* GetFastFloorByIndex(int slot) override { return &buttons.at(slot); }
+    void ShowHintToBuild(int slot) override { calls.push_back("ShowHintToBuild(" + std::to_string(slot) + ")"); }
+    void AddToFloorsQueue(int index, engine::GameObject*, bool) override {
+        calls.push_back("AddToFloorsQueue(" + std::to_string(index) + ")");
+    }
+    void AddAsFirstToFloorsQueue(const OddFloor& odd) override { calls.push_back("AddAsFirstToFloorsQueue(" + odd.layout + ")"); }
+    void ShowOddFloorPopup(const OddFloor&, std::function<void()> confirm) override {
+        calls.push_back("ShowOddFloorPopup");
+        if (acceptOddFloor) confirm();
+    }
+    void RemoveFirstFromTheQueue() override { calls.push_back("RemoveFirstFromTheQueue"); }
+    void SetLevelsCounter(int count) override { calls.push_back("SetLevelsCounter(" + std::to_string(count) + ")"); }
+    void UpdateCurrentFloorProgress(int index) override {
+        calls.push_back("UpdateCurrentFloorProgress(" + std::to_string(index) + ")");
+    }
+    void UpdateCurrentFloorProgressAndIcon(int index) override {
+        calls.push_back("UpdateCurrentFloorProgressAndIcon(" + std::to_string(index) + ")");
+    }
+    void FillCurrentFloorProgress(int falled, int count) override {
+        lastFill = std::to_string(falled) + "/" + std::to_string(count);
+    }
+    glm::vec2 GetCounterPos(int index) override { return {100.0f * index, 50.0f}; }
+    glm::vec2 GetPointsCounterPos() override { return {10.0f, 900.0f}; }
+    void HoldOn() override { calls.push_back("HoldOn"); }
+    void HoldOff() override { calls.push_back("HoldOff"); }
+    void ShowCointText(glm::vec2, double value) override { calls.push_back("ShowCointText(" + Num(value) + ")"); }
+    void ShowResourceText(glm::vec2, double value, int index) override {
+        calls.push_back("ShowResourceText(" + Num(value) + "," + std::to_string(index) + ")");
+    }
+    void EndOfTheLevel(int floor, const std::string& key, const std::string& layout, const std::string& tier) override {
+        calls.push_back("EndOfTheLevel(" + std::to_string(floor) + "," + key + "," + layout + "," + tier + ")");
+    }
+    void Evolve(int index, const std::string& tierName, const std::string&) override {
+        calls.push_back("Evolve(" + std::to_string(index) + "," + tierName + ")");
+    }
+    void FirstOpen(int index, TypeFloor*, double) override { calls.push_back("FirstOpen(" + std::to_string(index) + ")"); }
+    void ShowNotEnoughCoins() override { calls.push_back("ShowNotEnoughCoins"); }
+    void ShowFullFloorsQueue() override { calls.push_back("ShowFullFloorsQueue"); }
+    void ShowNotEnoughResources(int index, double held, double needed) override {
+        calls.push_back("ShowNotEnoughResources(" + std::to_string(index) + "," + Num(held) + "," + Num(needed) + ")");
+    }
+
+    std::string lastFill;
+
+private:
+    static std::string Num(double v) {
+        std::string s = std::to_string(v);
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.pop_back();
+        return s;
+    }
+};
+
+}  // namespace game
