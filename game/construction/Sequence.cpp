@@ -51,11 +51,16 @@ BlockInfo Sequence::GetNext() {
 
 BlockInfo Sequence::GetNextWith() {
     BlockInfo block = GetNext();
+    // Asked before the next floor may replace the current one below.
+    const FloorType* floor = map_.cur.get();
+    const BlockType& cell = block.parameters;
+    bool isWall = floor && floor->outerWalls.Get(cell.x, cell.y, cell.z).HasBlock();
+    int wallsCount = floor ? floor->wallsCount : 0;
     if (Has(block.mask, BlockOrderMask::LAST)) {
         block.level = levels ? levels->LevelsCount() : 0;
         CheckForNext();
     }
-    SweepCamera(block);
+    SweepCamera(block, isWall, wallsCount);
     const BlockType& at = block.parameters;
     int row = block.offset + at.y;
     if (Has(block.mask, BlockOrderMask::STAIRS)) {
@@ -67,27 +72,24 @@ BlockInfo Sequence::GetNextWith() {
 }
 
 // The camera turns once around the building while the outer walls go up. The turn ends when as
-// many wall blocks as the floor has were handed out, or at the first block after the walls (the
-// walk may leave walls out of the order, and the turn must not run on into later floors).
-void Sequence::SweepCamera(const BlockInfo& block) {
+// many wall blocks as the floor has were handed out, or when the walls are over (the walk may
+// leave walls out of the order, and the turn must not run on into later floors).
+void Sequence::SweepCamera(const BlockInfo& block, bool isWall, int wallsCount) {
     if (Has(block.mask, BlockOrderMask::FIRST_OF_THE_OUTER_WALLS)) startOuterWalls = 0;
     if (startOuterWalls < 0 || !world) return;
-    const FloorType* floor = map_.cur.get();
-    int wallsCount = floor ? floor->wallsCount : 0;
-    const BlockType& at = block.parameters;
-    bool isWall = floor && floor->outerWalls.Get(at.x, at.y, at.z).HasBlock();
     if (startOuterWalls > 0 && !isWall) {
-        startOuterWalls = -1;
-        world->EndOuterWallsSweep();
+        EndSweep();
         return;
     }
     if (startOuterWalls == 0) world->StartOuterWallsSweep();
     ++startOuterWalls;
     world->SetOuterWalls(wallsCount > 0 ? static_cast<float>(startOuterWalls) / static_cast<float>(wallsCount) : 1.0f);
-    if (startOuterWalls >= wallsCount) {
-        startOuterWalls = -1;
-        world->EndOuterWallsSweep();
-    }
+    if (startOuterWalls >= wallsCount || Has(block.mask, BlockOrderMask::LAST)) EndSweep();
+}
+
+void Sequence::EndSweep() {
+    startOuterWalls = -1;
+    if (world) world->EndOuterWallsSweep();
 }
 
 void Sequence::KnockOff(int x, int row, int z) {
@@ -213,8 +215,7 @@ void Sequence::Clear() {
     // objects or camera turn into the next location.
     levelsHeights.clear();
     objects.clear();
-    if (startOuterWalls >= 0 && world) world->EndOuterWallsSweep();
-    startOuterWalls = -1;
+    if (startOuterWalls >= 0) EndSweep();
 }
 
 void Sequence::PrepareFirstLevel() {

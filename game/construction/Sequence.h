@@ -111,7 +111,8 @@ private:
     void SwapLevels();
     void FillInnerCurrent();
     void DrawFloor();
-    void SweepCamera(const BlockInfo& block);
+    void SweepCamera(const BlockInfo& block, bool isWall, int wallsCount);
+    void EndSweep();
     void KnockOff(int x, int row, int z);
     bool Store(const BlockInfo& info, int row);
     engine::Random& Rng() const;

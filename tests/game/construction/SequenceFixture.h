@@ -1,0 +1,126 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/construction/BlockWorldEvents.h"
+#include "game/construction/LevelEvents.h"
+#include "game/foundation/BlockOrderMask.h"
+#include "tests/game/construction/GeneratorFixture.h"
+
+namespace game::testing {
+
+// Records what the build sequence asks of the block world, one line per call.
+class RecordingBlockWorld : public BlockWorldEvents {
+public:
+    void DrawFallingBlock(const BlockInfo& info, int row) override {
+        calls.push_back("fall " + info.name + " " + std::to_string(info.parameters.x) + "," + std::to_string(row) +
+                        "," + std::to_string(info.parameters.z));
+    }
+    void SetupNpcController() override { calls.push_back("npc map"); }
+    void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override {
+        calls.push_back("stairs mesh " + std::to_string(startX) + ".." + std::to_string(endX) + " " +
+                        std::to_string(startY) + ".." + std::to_string(endY) + " " + std::to_string(startZ) + ".." +
+                        std::to_string(endZ));
+    }
+    void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override {
+        calls.push_back("bake " + std::to_string(offset) + " level " + std::to_string(level));
+    }
+    void EndOfTheLevel(int offset, int level) override {
+        calls.push_back("end " + std::to_string(offset) + " level " + std::to_string(level));
+    }
+    void RedrawChunk(int index) override { calls.push_back("chunk " + std::to_string(index)); }
+    void StartOuterWallsSweep() override { calls.push_back("sweep start"); }
+    void SetOuterWalls(float progress) override { progresses.push_back(progress); }
+    void EndOuterWallsSweep() override { calls.push_back("sweep end"); }
+    void SetCameraToCenter() override { calls.push_back("camera centre"); }
+
+    size_t Count(const std::string& prefix) const {
+        size_t n = 0;
+        for (const std::string& call : calls) n += call.rfind(prefix, 0) == 0;
+        return n;
+    }
+
+    std::vector<std::string> calls;
+    std::vector<float> progresses;
+};
+
+// A level controller with a queue of floors.
+class FakeLevels : public LevelEvents {
+public:
+    std::optional<NextFloorLook> GetNextFloor() override {
+        if (queue.empty()) return std::nullopt;
+        NextFloorLook next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+    int LevelsCount() const override { return levelsCount; }
+    void LastBlockOfTheFloor() override { ++lastBlocks; }
+    void SetBlocksCount(int count) override { blocksCount = count; }
+
+    std::deque<NextFloorLook> queue;
+    int levelsCount = 0;
+    int lastBlocks = 0;
+    int blocksCount = -1;
+};
+
+// A generator and sequence wired to the fakes, with a box layout "hall" (4 x 4 tiles, a wall ring
+// two levels high, a 4 x 4 ceiling on level 2) and the same box as "flat".
+struct SequenceFixture : GeneratorFixture {
+    RecordingBlockWorld world;
+    FakeLevels levels;
+
+    SequenceFixture() {
+        sequence.world = &world;
+        sequence.levels = &levels;
+        AddLayout("hall", Box());
+        AddLayout("flat", Box());
+    }
+
+    static Floor Box() {
+        Floor box = Slab({4, 3, 4});
+        for (int x = 0; x < 4; ++x) {
+            for (int z = 0; z < 4; ++z) {
+                box.layout.ceiling.push_back(Cell(TILE, x, 2, z));
+                bool ring = x == 0 || z == 0 || x == 3 || z == 3;
+                if (!ring) continue;
+                for (int y = 0; y < 2; ++y) box.layout.outerWalls.push_back(Cell(WALL, x, y, z));
+            }
+        }
+        return box;
+    }
+
+    void Queue(const std::string& layout) { levels.queue.push_back({layout, "p"}); }
+
+    // Hands out one block as the block world would (counting the floor on its first block and
+    // giving a floor-closing block the floor count) and lands it at once.
+    BlockInfo Emit() {
+        BlockInfo block = sequence.GetNextWith();
+        if (block.mask & BlockOrderMask::FIRST) ++levels.levelsCount;
+        if (block.mask & BlockOrderMask::FIRST_OF_THE_FLOOR) block.level = levels.levelsCount;
+        sequence.AddToReady(block);
+        return block;
+    }
+    // Emits until the stream is used up or `stop` says so; returns the number emitted.
+    template <class Stop>
+    int EmitUntil(Stop stop) {
+        int n = 0;
+        while (sequence.HasNext()) {
+            BlockInfo block = Emit();
+            ++n;
+            if (stop(block)) break;
+        }
+        return n;
+    }
+    int EmitAll() {
+        return EmitUntil([](const BlockInfo&) { return false; });
+    }
+    // The ground floor started and released.
+    void StartLocation() {
+        sequence.PrepareFirstLevel();
+        sequence.StartFirstFloor();
+    }
+};
+
+}  // namespace game::testing
