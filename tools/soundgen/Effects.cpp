@@ -5,7 +5,6 @@
 #include <vector>
 #include <stdexcept>
 
-#include "tools/artcommon/SourceFile.h"
 
 namespace tools {
 
