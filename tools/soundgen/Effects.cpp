@@ -1,10 +1,10 @@
 #include "tools/soundgen/Effects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 #include <vector>
-#include <stdexcept>
-
 
 namespace tools {
 
