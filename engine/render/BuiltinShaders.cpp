@@ -117,8 +117,8 @@ void main() {
 }
 )";
 
-// Interface pictures and text: the texture tinted by the material colour and the full vertex
-// colour, blended, without light or fog.
+// Interface pictures and text: the texture, greyed by "_Grayscale", tinted by the material
+// colour and the full vertex colour, blended, without light or fog.
 const char* const UI_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 2) in vec2 a_uv;
@@ -138,10 +138,15 @@ const char* const UI_FRAGMENT = R"(#version 300 es
 precision mediump float;
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
+uniform float _Grayscale;  // 1 draws the picture in greys (locked buttons) before tinting
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 fragColor;
-void main() { fragColor = texture(_MainTex, v_uv) * _Color * v_color; }
+void main() {
+    vec4 picture = texture(_MainTex, v_uv);
+    picture.rgb = mix(picture.rgb, vec3(dot(picture.rgb, vec3(0.299, 0.587, 0.114))), _Grayscale);
+    fragColor = picture * _Color * v_color;
+}
 )";
 
 // A triangle that covers the screen, made from the vertex index alone.
@@ -220,6 +225,7 @@ std::map<std::string, std::shared_ptr<const Shader>> MakeBuiltins() {
     ui->castsShadows = false;
     ui->renderQueue = 4000;
     ui->defaults = SurfaceDefaults();
+    ui->defaults.push_back({"_Grayscale", 0.0f});
     shaders["UI"] = ui;
 
     auto pfx = std::make_shared<Shader>();

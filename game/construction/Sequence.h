@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/construction/BuildWindow.h"
+#include "game/construction/LevelsControllerEvents.h"
 #include "game/foundation/BlockInfo.h"
 #include "game/foundation/FloorSettings.h"
 #include "game/foundation/FloorType.h"
@@ -19,7 +20,6 @@ class Random;
 namespace game {
 
 class BlockWorldEvents;
-class LevelEvents;
 class MapGenerator;
 
 // The build sequence: the stream of blocks of the floor being built, handed out one at a time in
@@ -38,7 +38,7 @@ public:
     int index = 0;
     std::optional<std::vector<BlockInfo>> sequence;
     BlockWorldEvents* world = nullptr;  // set by the block world; non-owning
-    LevelEvents* levels = nullptr;      // set by the level controller; non-owning
+    LevelEvents* levels = &levelsController_;  // the registered level controller unless replaced
     engine::Random* random = nullptr;   // the shared generator when not set
     BuildWindow window;
     int offset = 1;
@@ -118,6 +118,7 @@ private:
     engine::Random& Rng() const;
 
     MapGenerator& map_;
+    LevelsControllerEvents levelsController_;
 };
 
 }  // namespace game

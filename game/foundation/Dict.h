@@ -12,7 +12,8 @@ namespace game {
 // Blocks of one category keyed by a packed cell: (x, y, z) -> x << 10 | y << 5 | z, or
 // (x, z) -> x << 5 | z. A map uses one key form only. Entries iterate in the order their keys were
 // first inserted; replacing a present key keeps its place. Keys are never built from negative
-// coordinates: such a cell cannot be stored, and reads of it give the empty cell.
+// coordinates: such a cell cannot be stored, and reads of it give the empty cell. A block returned
+// by Get stays valid until the map next changes; copy it before writing to the same map.
 class Dict {
 public:
     // Packed key of (x, y, z), or -1 when a component is negative.

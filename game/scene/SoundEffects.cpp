@@ -13,7 +13,7 @@
 
 namespace game {
 
-const std::vector<EventClips::Default>& EventClips::DEFAULT_NAMES() {
+const std::vector<EventClips::Default>& EventClips::DefaultNames() {
     static const std::vector<Default> names = {
         {&EventClips::addToBuildQueue, "add_to_queue"},
         {&EventClips::floorBuilt, "floor_built"},
@@ -89,7 +89,7 @@ void SoundEffects::LoadSoundList() {
 }
 
 void SoundEffects::FillUnsetClips() {
-    for (const EventClips::Default& entry : EventClips::DEFAULT_NAMES()) {
+    for (const EventClips::Default& entry : EventClips::DefaultNames()) {
         EventClips::Clip& clip = clips.*entry.field;
         auto found = sounds.find(entry.soundName);
         if (!clip && found != sounds.end()) clip = found->second.front();

@@ -23,7 +23,7 @@ class GameObject;
 namespace game {
 
 // The clips of the game events, set in the scene. Any clip left unset is taken from the sound
-// list under its default name (DEFAULT_NAMES); a clip that is missing there too plays nothing.
+// list under its default name (DefaultNames); a clip that is missing there too plays nothing.
 struct EventClips {
     using Clip = std::shared_ptr<engine::AudioClip>;
     Clip addToBuildQueue, floorBuilt, openMenu, upgrade, evolve, bigUnlock, inactiveButton, dialog,
@@ -36,7 +36,7 @@ struct EventClips {
         std::string_view soundName;
     };
     // Each clip field with the sound of the list it falls back to.
-    static const std::vector<Default>& DEFAULT_NAMES();
+    static const std::vector<Default>& DefaultNames();
 };
 
 // Plays every sound effect of the game on pooled sources that grow on demand: the material sound

@@ -3,7 +3,6 @@
 // writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model and prefab, and the textured
 // models (chest template, characters) under their own paths. The two lists are the names other
 // data refers to; a model missing from its list, or a listed name without a model, is an error.
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -12,6 +11,7 @@
 
 #include "engine/core/MeshFile.h"
 #include "tools/artcommon/SourceFile.h"
+#include "tools/artcommon/ToolMain.h"
 #include "tools/artcommon/TileTable.h"
 #include "tools/meshgen/ModelSource.h"
 
@@ -49,11 +49,4 @@ int Run(int argc, char** argv) {
 
 } // namespace tools
 
-int main(int argc, char** argv) {
-    try {
-        return tools::Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "meshgen: " << e.what() << "\n";
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return tools::RunTool("meshgen", argc, argv, tools::Run); }

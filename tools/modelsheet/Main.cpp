@@ -2,7 +2,6 @@
 //   modelsheet RESOURCE_DIR MODELS.txt PREFABS.txt OUT.png
 // Block models are drawn with the block atlas, prefabs with the atlas as well (their tile (0, 0)),
 // then the chest template with its texture and the characters with one skin of each kind.
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "engine/core/MeshFile.h"
 #include "tools/artcommon/SourceFile.h"
+#include "tools/artcommon/ToolMain.h"
 #include "tools/modelsheet/Raster.h"
 
 namespace tools {
@@ -49,11 +49,4 @@ int Run(int argc, char** argv) {
 
 } // namespace tools
 
-int main(int argc, char** argv) {
-    try {
-        return tools::Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "modelsheet: " << e.what() << "\n";
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return tools::RunTool("modelsheet", argc, argv, tools::Run); }

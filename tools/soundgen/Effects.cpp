@@ -1,10 +1,10 @@
 #include "tools/soundgen/Effects.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <stdexcept>
-
-#include "tools/artcommon/SourceFile.h"
+#include <utility>
+#include <vector>
 
 namespace tools {
 
@@ -104,50 +104,53 @@ Signal Material(const std::string& name, Dice& dice) {
     return s;
 }
 
-Signal Event(const std::string& name, Dice& dice) {
-    if (name == "add_to_queue") {
+// One recipe per event sound; recipes shared by several names tell them apart by `name`.
+using EventRecipe = Signal (*)(const std::string& name, Dice& dice);
+
+const std::vector<std::pair<std::vector<std::string>, EventRecipe>> EVENTS = {
+    {{"add_to_queue"}, [](const std::string&, Dice&) {
         Signal s(0.4);
         Tone(s, 0, 76, 0.12, 0.5), Tone(s, 0.08, 83, 0.2, 0.5);
         return s;
-    }
-    if (name == "floor_built") {
+    }},
+    {{"floor_built"}, [](const std::string&, Dice&) {
         Signal s(1.6);
         const double notes[] = {60, 64, 67, 72};
         for (int i = 0; i < 4; ++i) Brass(s, i * 0.12, {notes[i]}, 0.14, 0.25);
         Brass(s, 0.5, {60, 64, 67, 72}, 0.9, 0.16);
         Ring(s, 0.5, 2093, {{1.0, 0.25}, {1.5, 0.2}}, 0.15);
         return s;
-    }
-    if (name == "open_menu" || name == "close_menu") {
+    }},
+    {{"open_menu", "close_menu"}, [](const std::string& name, Dice& dice) {
         Signal s(0.3);
         const bool open = name == "open_menu";
         Whoosh(s, dice, 0, 0.22, open ? 500 : 2200, open ? 2200 : 500, 1.0);
         Tone(s, open ? 0.15 : 0.0, open ? 84 : 77, 0.06, 0.3);
         return s;
-    }
-    if (name == "upgrade" || name == "evolve") {
+    }},
+    {{"upgrade", "evolve"}, [](const std::string& name, Dice&) {
         const bool evolve = name == "evolve";
         Signal s(evolve ? 1.4 : 0.9);
         const double steps[] = {0, 4, 7, 12, 16, 19};
         for (int i = 0; i < (evolve ? 6 : 4); ++i) Tone(s, i * 0.07, 72 + steps[i], 0.25, 0.35, 0.6);
         if (evolve) Brass(s, 0.45, {60, 67, 72, 76}, 0.8, 0.14);
         return s;
-    }
-    if (name == "big_unlock") {
+    }},
+    {{"big_unlock"}, [](const std::string&, Dice& dice) {
         Signal s(1.6);
         Brass(s, 0, {53, 60, 65, 69}, 0.5, 0.12);
         Brass(s, 0.5, {55, 62, 67, 71, 74}, 1.0, 0.12);
         for (int i = 0; i < 8; ++i) Ring(s, 0.5 + i * 0.06, 1500 + dice.Next() * 1500, {{1.0, 0.08}}, 0.2);
         return s;
-    }
-    if (name == "inactive_button") {
+    }},
+    {{"inactive_button"}, [](const std::string&, Dice&) {
         Signal s(0.3);
         for (double at : {0.0, 0.12})
             s.Add(at, 0.09, [](double t) { return float(Square(150.0 * t) * Gate(t, 0.09, 0.005) * 0.4); });
         LowPass(s, [](double) { return 1500.0; });
         return s;
-    }
-    if (name == "dialog") {  // looping chatter of short blips
+    }},
+    {{"dialog"}, [](const std::string&, Dice& dice) {  // looping chatter of short blips
         Signal s(1.2);
         for (int i = 0; i < 12; ++i) {
             const double f = 300 + dice.Next() * 250;
@@ -155,16 +158,16 @@ Signal Event(const std::string& name, Dice& dice) {
         }
         LowPass(s, [](double) { return 2500.0; }, true);
         return s;
-    }
-    if (name == "chest_shaking") {
+    }},
+    {{"chest_shaking"}, [](const std::string&, Dice& dice) {
         Signal s(0.7);
         for (int i = 0; i < 6; ++i) {
             Signal knock = Impact(dice, 180, 0.02, 900, 0.015, 3.0, 1.0);
             s.Add(i * 0.1 + dice.Next() * 0.03, 0.2, [&](double t) { return knock[std::size_t(t * SAMPLE_RATE)] * 0.5f; });
         }
         return s;
-    }
-    if (name == "golden_chest_open" || name == "chest_open") {
+    }},
+    {{"golden_chest_open", "chest_open"}, [](const std::string& name, Dice& dice) {
         const bool golden = name == "golden_chest_open";
         Signal s(golden ? 1.6 : 0.8);
         Creak(s, 0, 0.35, 220, 340, 0.5);
@@ -174,26 +177,26 @@ Signal Event(const std::string& name, Dice& dice) {
             Brass(s, 0.5, {65, 69, 72, 77}, 0.9, 0.12);
         }
         return s;
-    }
-    if (name == "golden_chest_reveal") {
+    }},
+    {{"golden_chest_reveal"}, [](const std::string&, Dice& dice) {
         Signal s(1.8);
         for (double midi : {72.0, 76.0, 79.0, 84.0, 88.0})
             s.Add(0, 1.8, [=](double t) { return float(Sine(Note(midi) * t) * (1.0 + 0.3 * Sine(6.0 * t)) * Gate(t, 1.8, 0.3) * 0.15); });
         for (int i = 0; i < 14; ++i) Ring(s, i * 0.1, 2500 + dice.Next() * 2500, {{1.0, 0.06}}, 0.15);
         return s;
-    }
-    if (name == "tv") {
+    }},
+    {{"tv"}, [](const std::string&, Dice& dice) {
         Signal s(0.6);
         AddNoise(s, dice, 0, 0.6, [](double t) { return Gate(t, 0.6, 0.02) * 0.5; });
         s.Add(0, 0.6, [](double t) { return float(Square(60.0 * t) * Gate(t, 0.6, 0.02) * 0.1); });
         return s;
-    }
-    if (name == "empty") {
+    }},
+    {{"empty"}, [](const std::string&, Dice&) {
         Signal s(0.5);
         Tone(s, 0, 67, 0.12, 0.4), Tone(s, 0.13, 62, 0.25, 0.4);
         return s;
-    }
-    if (name == "drone_tap") {
+    }},
+    {{"drone_tap"}, [](const std::string&, Dice&) {
         Signal s(0.5);
         Tone(s, 0, 88, 0.08, 0.4);
         double phase = 0;
@@ -202,25 +205,25 @@ Signal Event(const std::string& name, Dice& dice) {
             return float(Saw(phase) * Gate(t, 0.4, 0.05) * 0.2);
         });
         return s;
-    }
-    if (name == "photo_shoot") {
+    }},
+    {{"photo_shoot"}, [](const std::string&, Dice& dice) {
         Signal s(0.3);
         for (double at : {0.0, 0.09}) AddNoise(s, dice, at, 0.04, [](double t) { return Decay(t, 0.006); });
         BandPass(s, [](double) { return 3000.0; }, 1.0);
         return s;
-    }
-    if (name == "collect_reward") {
+    }},
+    {{"collect_reward"}, [](const std::string&, Dice&) {
         Signal s(0.9);
         for (int i = 0; i < 6; ++i) Ring(s, i * 0.09, 2400 + i * 120, {{1.0, 0.05}, {1.5, 0.04}}, 0.35);
         return s;
-    }
-    if (name == "coin") {
+    }},
+    {{"coin"}, [](const std::string&, Dice&) {
         Signal s(0.5);
         Ring(s, 0, 2637, {{1.0, 0.06}, {1.5, 0.05}}, 0.4);
         Ring(s, 0.06, 3520, {{1.0, 0.09}, {1.5, 0.06}}, 0.4);
         return s;
-    }
-    if (name == "npc_clicked") {
+    }},
+    {{"npc_clicked"}, [](const std::string&, Dice&) {
         Signal s(0.3);
         double phase = 0;
         s.Add(0, 0.2, [&](double t) {
@@ -228,23 +231,23 @@ Signal Event(const std::string& name, Dice& dice) {
             return float(Sine(phase) * Gate(t, 0.2, 0.01) * 0.6);
         });
         return s;
-    }
-    if (name == "tap_challenge_start") {
+    }},
+    {{"tap_challenge_start"}, [](const std::string&, Dice& dice) {
         Signal s(1.2);
         for (int i = 0; i < 12; ++i) AddNoise(s, dice, i * 0.06, 0.05, [=](double t) { return Decay(t, 0.015) * (0.3 + i * 0.04); });
         Signal hit = Impact(dice, 70, 0.1, 1200, 0.1, 0.8, 1.5);
         s.Add(0.75, 0.45, [&](double t) { return hit[std::size_t(t * SAMPLE_RATE)]; });
         Brass(s, 0.75, {60, 67}, 0.4, 0.15);
         return s;
-    }
-    if (name == "tap_challenge_win") {
+    }},
+    {{"tap_challenge_win"}, [](const std::string&, Dice&) {
         Signal s(1.8);
         const double tune[] = {67, 67, 67, 72};
         const double at[] = {0, 0.12, 0.24, 0.4};
         for (int i = 0; i < 4; ++i) Brass(s, at[i], {tune[i], tune[i] - 12}, i == 3 ? 1.1 : 0.1, 0.16);
         return s;
-    }
-    if (name == "tap_challenge_fail") {
+    }},
+    {{"tap_challenge_fail"}, [](const std::string&, Dice&) {
         Signal s(1.6);
         const double tune[] = {65, 64, 63, 62};
         for (int i = 0; i < 4; ++i) {
@@ -255,19 +258,19 @@ Signal Event(const std::string& name, Dice& dice) {
         }
         LowPass(s, [](double t) { return 700.0 + 500.0 * Sine(2.5 * t); });
         return s;
-    }
-    if (name == "door_open") {
+    }},
+    {{"door_open"}, [](const std::string&, Dice&) {
         Signal s(0.6);
         Creak(s, 0, 0.45, 260, 420, 0.5);
         return s;
-    }
-    if (name == "door_close") {
+    }},
+    {{"door_close"}, [](const std::string&, Dice& dice) {
         Signal s = Impact(dice, 100, 0.05, 600, 0.04, 2.0, 1.2);
         Signal latch = Impact(dice, 900, 0.005, 4000, 0.006, 3.0, 0.6);
         for (std::size_t i = 0; i + 4000 < s.Size(); ++i) s[i + 4000] += latch[i] * 0.5f;
         return s;
-    }
-    if (name == "drone") {  // loops: every frequency a whole number of cycles in two seconds
+    }},
+    {{"drone"}, [](const std::string&, Dice&) {  // loops: every frequency a whole number of cycles in two seconds
         Signal s(2.0);
         s.Add(0, 2.0, [](double t) {
             const double flutter = 0.75 + 0.25 * Sine(30.0 * t);
@@ -275,19 +278,19 @@ Signal Event(const std::string& name, Dice& dice) {
         });
         LowPass(s, [](double) { return 1200.0; }, true);
         return s;
-    }
-    if (name == "whoosh") {
+    }},
+    {{"whoosh"}, [](const std::string&, Dice& dice) {
         Signal s(0.5);
         Whoosh(s, dice, 0, 0.45, 300, 3000, 1.0);
         return s;
-    }
-    if (name == "click") {
+    }},
+    {{"click"}, [](const std::string&, Dice& dice) {
         Signal s(0.08);
         AddNoise(s, dice, 0, 0.03, [](double t) { return Decay(t, 0.003); });
         s.Add(0, 0.04, [](double t) { return float(Sine(1800.0 * t) * Decay(t, 0.006) * 0.6); });
         return s;
-    }
-    if (name == "meow" || name == "moo") {
+    }},
+    {{"meow", "moo"}, [](const std::string& name, Dice&) {
         const bool cat = name == "meow";
         const double length = cat ? 0.6 : 1.2;
         Signal s(length + 0.1);
@@ -303,7 +306,13 @@ Signal Event(const std::string& name, Dice& dice) {
             return cat ? 700.0 + 1200.0 * std::sin(PI * std::min(1.0, x * 1.2)) : 350.0 + 300.0 * std::sin(PI * x);
         }, cat ? 4.0 : 2.0);
         return s;
-    }
+    }},
+};
+
+Signal Event(const std::string& name, Dice& dice) {
+    for (const auto& [names, recipe] : EVENTS)
+        for (const std::string& n : names)
+            if (n == name) return recipe(name, dice);
     throw std::runtime_error("no event sound \"" + name + "\"");
 }
 

@@ -3,12 +3,12 @@
 // writes RESOURCE_DIR/Sounds/<clip>.wav for every clip of the list, the list itself as
 // RESOURCE_DIR/Sounds/sounds.txt (one clip name a line, the game's sound list) and
 // RESOURCE_DIR/Music/<track>.wav for every track. All 44.1 kHz 16-bit mono.
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "tools/artcommon/SourceFile.h"
+#include "tools/artcommon/ToolMain.h"
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/Music.h"
 #include "tools/soundgen/WavFile.h"
@@ -36,11 +36,4 @@ int Run(int argc, char** argv) {
 
 } // namespace tools
 
-int main(int argc, char** argv) {
-    try {
-        return tools::Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "soundgen: " << e.what() << "\n";
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return tools::RunTool("soundgen", argc, argv, tools::Run); }

@@ -7,11 +7,11 @@
 //   Textures/Skins/[cat/|cow/]<name> character skins (skins.json)
 //   Textures/Characters/<name>     character pictures (characters in skins.json)
 // and into PREVIEW_DIR enlarged previews for looking at (never loaded by the game).
-#include <exception>
 #include <filesystem>
 #include <iostream>
 
 #include "tools/artcommon/TileTable.h"
+#include "tools/artcommon/ToolMain.h"
 #include "tools/texgen/BlockAtlas.h"
 #include "tools/texgen/CharacterArt.h"
 #include "tools/texgen/ChestTextures.h"
@@ -61,11 +61,4 @@ int Run(int argc, char** argv) {
 
 } // namespace tools
 
-int main(int argc, char** argv) {
-    try {
-        return tools::Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "texgen: " << e.what() << "\n";
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return tools::RunTool("texgen", argc, argv, tools::Run); }

@@ -16,6 +16,7 @@
     X(void, BindTexture, (GLenum target, GLuint texture))                                   \
     X(void, BindVertexArray, (GLuint array))                                                \
     X(void, BlendFunc, (GLenum sfactor, GLenum dfactor))                                    \
+    X(void, BlitFramebuffer, (GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1, GLint dy1, GLbitfield mask, GLenum filter)) \
     X(void, BufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage))   \
     X(void, BufferSubData, (GLenum target, GLintptr offset, GLsizeiptr size, const void* data)) \
     X(GLenum, CheckFramebufferStatus, (GLenum target))                                      \

@@ -125,6 +125,15 @@ void GlDevice::SetScissor(bool on, int x, int y, int width, int height) {
     Changed();
 }
 
+void GlDevice::CopyColour(GLuint from, GLuint to, int x, int y, int width, int height) {
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    gl.BlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
+    framebuffer_ = to;
+    Changed();
+}
+
 void GlDevice::Clear(bool colour, bool depth, float r, float g, float b, float a) {
     GLbitfield mask = 0;
     if (colour) {

@@ -31,6 +31,9 @@ public:
     void SetColorWrite(bool on);
     // Limits clears and draws to a rectangle, or lifts the limit.
     void SetScissor(bool on, int x, int y, int width, int height);
+    // Copies the colour of a rectangle of one framebuffer to the origin of another; leaves the
+    // destination bound.
+    void CopyColour(GLuint from, GLuint to, int x, int y, int width, int height);
     // Clears colour and/or depth of the bound target.
     void Clear(bool colour, bool depth, float r, float g, float b, float a);
     void DrawIndexed(int indexCount, int firstIndex);

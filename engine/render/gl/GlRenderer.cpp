@@ -130,6 +130,10 @@ public:
         bool post = camera.postEffect != nullptr;
         const GlTarget* scratch = post ? &textures_.Scratch(POST_SCRATCH, rect.width, rect.height, 16) : nullptr;
         if (post) {
+            // A camera that keeps what earlier cameras drew passes that through its effect too.
+            if (camera.clearFlags != ClearFlags::SOLID_COLOR) {
+                device_.CopyColour(final.framebuffer, scratch->framebuffer, rect.x, rect.y, rect.width, rect.height);
+            }
             device_.BindFramebuffer(scratch->framebuffer);
             device_.SetViewport(0, 0, rect.width, rect.height);
             ClearFor(camera, {0, 0, rect.width, rect.height}, false);

@@ -293,29 +293,41 @@ TEST_F(PictureTest, CamerasDrawIntoTheirTextureAndTheirViewportOnly) {
     EXPECT_TRUE(Near(screen.At(3 * SIZE / 4, SIZE / 2), {255, 0, 0, 255}));
 }
 
+// With an effect, what the earlier camera drew passes through the later camera's effect too.
 TEST_F(PictureTest, ADepthOnlyClearDrawsOverThePreviousCamerasPicture) {
     auto red = std::make_shared<Material>(Shader::Find("Unlit"));
     red->SetColor("_Color", {1, 0, 0, 1});
     auto blue = red->Copy();
     blue->SetColor("_Color", {0, 0, 1, 1});
+    auto grey = std::make_shared<Material>(Shader::Find("PFX"));
+    grey->SetFloat("_Saturation", 0.0f);
+    grey->SetFloat("_Contrast", 1.0f);
+    grey->SetFloat("_Warmth", 0.0f);
     auto near = std::make_shared<Mesh>(MakeQuad(0.5f));
     auto far = std::make_shared<Mesh>(MakeQuad(2.0f));
     CameraView world = LookAt({0, 0, -3}, {0, 0, 0});
     world.backgroundColor = {0, 1, 0, 1};
-    CameraView overlay = world;
-    overlay.clearFlags = ClearFlags::DEPTH;
 
-    Renderer& renderer = GetRenderer();
-    renderer.BeginFrame(SIZE, SIZE);
-    std::vector<DrawItem> first = {Item(*near, *red)};
-    renderer.RenderCamera(world, first, AlbedoLighting());
-    // Behind the red quad, yet drawn over it: the depth was cleared, the colour kept.
-    std::vector<DrawItem> second = {Item(*far, *blue, {0.0f, -1.0f, 2.0f})};
-    renderer.RenderCamera(overlay, second, AlbedoLighting());
-    Image image = renderer.CaptureFrame();
-    renderer.EndFrame();
-    EXPECT_TRUE(Near(image.At(SIZE / 2, SIZE / 2 + 2), {0, 0, 255, 255})) << Describe(image.At(SIZE / 2, SIZE / 2 + 2));
-    EXPECT_TRUE(Near(image.At(SIZE / 2, 6), {0, 255, 0, 255})) << "the first camera's background stays";
+    struct Case { std::shared_ptr<Material> effect; glm::u8vec4 quad; glm::u8vec4 background; };
+    const Case cases[] = {{nullptr, {0, 0, 255, 255}, {0, 255, 0, 255}}, {grey, {29, 29, 29, 255}, {150, 150, 150, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect ? "with effect" : "plain");
+        CameraView overlay = world;
+        overlay.clearFlags = ClearFlags::DEPTH;
+        overlay.postEffect = c.effect;
+        Renderer& renderer = GetRenderer();
+        renderer.BeginFrame(SIZE, SIZE);
+        std::vector<DrawItem> first = {Item(*near, *red)};
+        renderer.RenderCamera(world, first, AlbedoLighting());
+        // Behind the red quad, yet drawn over it: the depth was cleared, the colour kept.
+        std::vector<DrawItem> second = {Item(*far, *blue, {0.0f, -1.0f, 2.0f})};
+        renderer.RenderCamera(overlay, second, AlbedoLighting());
+        Image image = renderer.CaptureFrame();
+        renderer.EndFrame();
+        glm::u8vec4 quad = image.At(SIZE / 2, SIZE / 2 + 2), background = image.At(SIZE / 2, 6);
+        EXPECT_TRUE(Near(quad, c.quad)) << Describe(quad);
+        EXPECT_TRUE(Near(background, c.background)) << Describe(background) << ": the first camera's background";
+    }
 }
 
 TEST_F(PictureTest, MaterialsSampleARenderTextureLikeAPicture) {

@@ -271,3 +271,54 @@ TEST_F(Phrases, ShortPluralArraysAreErrors) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Every phrase builds in every shipped language: the code and the tables agree on their keys.
+TEST(ShippedTables, EveryPhraseBuildsInEveryLanguage) {
+    engine::Resources::SetRoot(BS_RESOURCE_DIR);
+    Json palettes = engine::Resources::LoadJson("palettes");
+    std::string tier = palettes["order"][0].get<std::string>();
+    for (int i = 0; i <= static_cast<int>(Lang::PORTUGESE); ++i) {
+        auto lang = static_cast<Lang>(i);
+        std::string resource = std::string("Localizations/") + Localization::FileName(lang);
+        if (!engine::Resources::Exists(resource)) continue;  // presence is the table lint's concern
+        Localization localization;
+        localization.LoadTable(lang, engine::Resources::LoadJson(resource));
+        Controller::localization = &localization;
+        CharacterInfo info;
+        info.floor = 2;
+        const char* name = Localization::LangName(lang);
+        for (int milestone : {1, 5}) {
+            for (int floors : {0, 1, 2, 5, 21, 22}) {
+                EXPECT_NO_THROW(LocalizationHelper::GetMilestoneFloorsLeftText(floors, milestone)) << name;
+                EXPECT_NO_THROW(LocalizationHelper::GetLeftUntilMilestonePhrase(floors, milestone)) << name;
+                EXPECT_NO_THROW(LocalizationHelper::GetFloorsCountText(floors)) << name;
+                EXPECT_NO_THROW(LocalizationHelper::GetLandmarkFloorsLeftText(floors)) << name;
+            }
+            EXPECT_NO_THROW(LocalizationHelper::GetMilestoneReachedPhrase(milestone)) << name;
+        }
+        EXPECT_NO_THROW(LocalizationHelper::GetFloorIsBuiltPhrase(12)) << name;
+        for (const char* location : {"earth", "moon"}) {
+            EXPECT_NO_THROW(LocalizationHelper::GetFloorTierPhrase(tier, location, "hall"))
+                << name << location;
+            EXPECT_NO_THROW(LocalizationHelper::GetTypeTierPhrase(tier, location)) << name << location;
+        }
+        EXPECT_NO_THROW(LocalizationHelper::GetTypeNameBeforeIsNowPhrase(3, "#CD49FF")) << name;
+        std::string sb;
+        EXPECT_NO_THROW(LocalizationHelper::GetBonusFloorPhrase(sb, "viewpoint")) << name;
+        for (auto bonus :
+             {CharacterBoost::GLOBAL_SPEED_BOOST, CharacterBoost::SPEED_BOOST, CharacterBoost::MONEY_BOOST,
+              CharacterBoost::HARD_CURRENCY, CharacterBoost::SOFT_CURRENCY}) {
+            info.bonus = bonus;
+            EXPECT_NO_THROW(LocalizationHelper::GetCharacterDescriptionLevelAndBonusPhrase(info, 3)) << name;
+        }
+    }
+    Controller::localization = nullptr;
+    LocalizationHelper::language = Lang::ENGLISH;
+    engine::Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game

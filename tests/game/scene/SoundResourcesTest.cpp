@@ -56,7 +56,7 @@ TEST_F(SoundResourcesTest, EveryBlockSoundAndGameEventHasAClip) {
         ASSERT_NE(found, sound->Sounds().end()) << "the block sound \"" << name << "\" has no clip";
         EXPECT_GE(found->second.size(), 2u) << "\"" << name << "\" varies from landing to landing";
     }
-    for (const EventClips::Default& entry : EventClips::DEFAULT_NAMES())
+    for (const EventClips::Default& entry : EventClips::DefaultNames())
         EXPECT_NE(sound->clips.*entry.field, nullptr) << "no clip for the event sound \"" << entry.soundName << "\"";
 }
 

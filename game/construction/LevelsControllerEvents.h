@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/construction/LevelEvents.h"
+
+namespace game {
+
+// The level events of the build sequence answered by the registered level controller
+// (Controller::levels); with none registered, nothing is queued and nothing is counted.
+class LevelsControllerEvents : public LevelEvents {
+public:
+    std::optional<NextFloorLook> GetNextFloor() override;
+    int LevelsCount() const override;
+    void LastBlockOfTheFloor() override;
+    void SetBlocksCount(int count) override;
+};
+
+}  // namespace game
