@@ -19,9 +19,14 @@ void BuildData(engine::Scene& scene) {
     game::Localization::systemLanguage = [platform] {
         return platform ? platform->SystemLanguage() : std::string();
     };
+    // Built switched off so that loading runs here, where a data fault can stop the start-up with
+    // its message, rather than in a creation hook that could only log it.
     engine::GameObject* data = scene.CreateObject("Resources");
+    data->SetActive(false);
     data->AddComponent<game::Localization>();
-    data->AddComponent<game::ResourcesController>();
+    auto* resources = data->AddComponent<game::ResourcesController>();
+    resources->Load();
+    data->SetActive(true);
 }
 
 void BuildLevels(engine::Scene& scene) {
