@@ -1,6 +1,7 @@
 #include "game/construction/MeshController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,11 @@ constexpr int SMOKE_PUFFS = 40;
 
 void MeshController::Awake() {
     Controller::mesh = this;
+    const engine::LayerTable& layers = engine::LayerTable::Main();
+    DefaultLayer = layers.NameToLayer("Default");
+    BonusNpcLayer = layers.NameToLayer("BonusNpc");
+    DroneLayer = layers.NameToLayer("Drone");
+    BonusChestLayer = layers.NameToLayer("BonusChest");
     if (!cameraSmooth) {
         if (engine::Camera* main = engine::Camera::Main()) {
             cameraSmooth = main->GetGameObject().GetComponent<CameraForwardSmooth>();

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "engine/render/CameraView.h"
 #include "game/construction/BlockWorldEvents.h"
 #include "game/construction/BlockWorldPool.h"
@@ -30,6 +31,9 @@ class BlockWorldHost;
 class CameraForwardSmooth;
 class LightController;
 class UIController;
+
+// The tappable world objects, told apart by their render layer.
+enum class TapTargetKind { SMALL_CHEST, DRONE, GOLDEN_CHEST };
 
 // The block world: takes the build sequence's blocks at the build rate (faster while holding,
 // several per step under the speed boosts), drops each onto the building, and on each touch-down
@@ -79,6 +83,17 @@ public:
     double lastCoinTime = 0;
     float lastDoorTime = 0.0f;
     std::vector<engine::GameObject*> toDestroy;  // destroyed with the floor
+    // Objects a tap can hit, in the order they were added; they add and remove themselves.
+    std::vector<engine::GameObject*> clickable;
+    // Acts on a tap target that was hit; false when it does not take the tap (an opened chest, a
+    // drone that is not ready), and the next object is tried.
+    std::function<bool(engine::GameObject&, TapTargetKind)> onTapTarget;
+
+    // Render layers of the building, small chests, the drone and golden chests, looked up at creation.
+    static inline int DefaultLayer = 0;
+    static inline int BonusNpcLayer = -1;
+    static inline int DroneLayer = -1;
+    static inline int BonusChestLayer = -1;
 
     // Hooks of the chunk meshes and bakes, which draw what the block world hands them.
     std::function<void(int, int, int, int, int, int)> onMeshAroundStairs;
@@ -120,6 +135,8 @@ public:
     // A landing point one to two cells from position toward the floor's centre, on top of the
     // blocks of that column.
     glm::vec3 GetRandomPointNear(const glm::vec3& position);
+    // Hit test of a touch that began on the scene against `clickable`; true when a target took it.
+    bool CheckClickResults(const engine::Touch& touch);
     // Plays a door clip unless one played less than the cool-down ago.
     void PlayDoorClip(DoorSound doorSound);
     // Destroys the objects kept with the floor.

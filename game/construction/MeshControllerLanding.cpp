@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -163,6 +164,23 @@ int MeshController::LandingHeight(int x, int z) const {
         if (sequence->HasBlockAt(x, offset + level, z)) return level + 1;
     }
     return 0;
+}
+
+bool MeshController::CheckClickResults(const engine::Touch& touch) {
+    const glm::vec2 t = touch.position;
+    for (engine::GameObject* object : std::vector<engine::GameObject*>(clickable)) {
+        glm::vec2 s = ScreenPoint(object->GetTransform().Position());
+        float dx = std::abs(s.x - t.x);
+        // Chests are hit in a box centred 40 pixels above their screen point; all edges are strict.
+        float dyRaised = std::abs(s.y + 40.0f - t.y);
+        int layer = object->Layer();
+        std::optional<TapTargetKind> kind;
+        if (layer == BonusNpcLayer && dx < 60.0f && dyRaised < 80.0f) kind = TapTargetKind::SMALL_CHEST;
+        if (layer == DroneLayer && dx < 150.0f && std::abs(s.y - t.y) < 150.0f) kind = TapTargetKind::DRONE;
+        if (layer == BonusChestLayer && dx < 80.0f && dyRaised < 80.0f) kind = TapTargetKind::GOLDEN_CHEST;
+        if (kind && onTapTarget && onTapTarget(*object, *kind)) return true;
+    }
+    return false;
 }
 
 void MeshController::PlayDoorClip(DoorSound doorSound) {

@@ -151,6 +151,7 @@ void MeshController::DrawFallingBlock(const BlockInfo& info, int row) {
     glm::vec3 n = length > 0.0f ? outward / length : glm::vec3(0.0f);
     auto* bounce = object->GetComponent<Bounce>();
     if (!bounce) bounce = object->AddComponent<Bounce>();
+    bounce->type = info;
     bounce->target = 10.0f * glm::vec3(n.x, -2.0f, n.z);
     object->SetActive(true);
     bounce->Fall(true, 0.0f, true);

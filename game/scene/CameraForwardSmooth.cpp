@@ -25,6 +25,10 @@ void CameraForwardSmooth::Awake() {
     if (auto* camera = GetComponent<engine::Camera>()) main = camera;
 }
 
+void CameraForwardSmooth::OnDestroy() {
+    if (main && main == GetComponent<engine::Camera>()) main = nullptr;
+}
+
 const MeshController* CameraForwardSmooth::Blocks() const { return blocks ? blocks : Controller::mesh; }
 
 void CameraForwardSmooth::SetTarget(const glm::vec3& position) {

@@ -93,6 +93,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     const MeshController* Blocks() const;

@@ -53,8 +53,9 @@ bool HopMotion::LinePlaneIntersection(glm::vec3& intersection, const glm::vec3& 
     intersection = glm::vec3(0.0f);
     float d = glm::dot(lineVector, planeNormal);
     if (d == 0.0f) return false;
-    float length = glm::dot(planePoint - linePoint, planeNormal) / d;
-    intersection = linePoint + glm::normalize(lineVector) * length;
+    // The line's parameter at the plane, along the vector as given (not normalised), so the point
+    // is right for a vector of any length.
+    intersection = linePoint + lineVector * (glm::dot(planePoint - linePoint, planeNormal) / d);
     return true;
 }
 

@@ -22,8 +22,7 @@ public:
     // True once the third hop has ended.
     bool Done() const { return count > 3; }
 
-    // Where the line meets the plane (the line vector is used normalised); false, and the origin,
-    // when they are parallel.
+    // Where the line meets the plane; false, and the origin, when they are parallel.
     static bool LinePlaneIntersection(glm::vec3& intersection, const glm::vec3& linePoint,
                                       const glm::vec3& lineVector, const glm::vec3& planeNormal,
                                       const glm::vec3& planePoint);

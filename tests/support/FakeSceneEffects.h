@@ -67,12 +67,14 @@ public:
     void TurnLocationMusic(int) override {}
 };
 
-// Records the hold switches of the light as "on" and "off".
+// Records the hold switches of the light as "on" and "off"; the other calls are dropped.
 class FakeLight : public LightController {
 public:
     std::vector<std::string> calls;
     void HoldOn() override { calls.push_back("on"); }
     void HoldOff() override { calls.push_back("off"); }
+    void LightOn() override {}
+    void EvolveLight() override {}
 };
 
 }  // namespace game

@@ -131,15 +131,15 @@ TEST_F(MeshControllerEmissionTest, HoldStartsWithAStepAndRaisesTheRate) {
     EXPECT_TRUE(mesh->isHold);
     EXPECT_EQ(mesh->blocksSpeed, 60);
     EXPECT_EQ(stream.handedOut.size(), 2u);  // one step at once
-    EXPECT_EQ(ui.holds, (std::vector<std::string>{"on"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"HoldOn"}));
     EXPECT_EQ(music.calls, (std::vector<std::string>{"on"}));
     EXPECT_EQ(light.calls, (std::vector<std::string>{"on"}));
     Frame(PERIOD / 4, true);  // still holding: no second start
-    EXPECT_EQ(ui.holds.size(), 1u);
+    EXPECT_EQ(ui.calls.size(), 1u);
     Frame(PERIOD / 4, false);
     EXPECT_FALSE(mesh->isHold);
     EXPECT_EQ(mesh->blocksSpeed, 32);
-    EXPECT_EQ(ui.holds, (std::vector<std::string>{"on", "off"}));
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"HoldOn", "HoldOff"}));
     EXPECT_EQ(light.calls, (std::vector<std::string>{"on", "off"}));
 }
 

@@ -15,7 +15,7 @@
 #include "tests/support/FakeBlockStream.h"
 #include "tests/support/FakeBlockWorldHost.h"
 #include "tests/support/FakeSceneEffects.h"
-#include "tests/support/FakeUIController.h"
+#include "tests/support/RecordingUi.h"
 
 namespace game {
 
@@ -87,7 +87,7 @@ protected:
     engine::Scene scene;
     FakeBlockStream stream;
     FakeBlockWorldHost host;
-    FakeUIController ui;
+    RecordingUi ui;
     FakeSound sound;
     FakeAmbientMusic music;
     FakeLight light;

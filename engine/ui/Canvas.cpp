@@ -1,0 +1,133 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GlyphCache.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* UI_LAYER = "UI";
+constexpr float UI_CAMERA_DISTANCE = 100.0f;  // the camera sits this far before the canvas plane
+
+}  // namespace
+
+float Canvas::ScaleFactor() const {
+    return float(Camera::ScreenSize().x) / referenceWidth;
+}
+
+void Canvas::Awake() {
+    GameObject& object = GetGameObject();
+    if (!object.GetComponent<RectTransform>()) object.AddComponent<RectTransform>();
+    batchObject_ = GetScene().CreateObject(object.Name() + " Batch");
+    batchObject_->SetLayer(UI_LAYER);
+    renderer_ = batchObject_->AddComponent<MeshRenderer>();
+    renderer_->castShadows = false;
+    renderer_->receiveShadows = false;
+}
+
+void Canvas::OnEnable() {
+    if (batchObject_) batchObject_->SetActive(true);
+}
+
+void Canvas::OnDisable() {
+    if (batchObject_ && !batchObject_->IsDestroyed()) batchObject_->SetActive(false);
+}
+
+void Canvas::OnDestroy() {
+    if (batchObject_ && !batchObject_->IsDestroyed()) GetScene().Destroy(batchObject_);
+    batchObject_ = nullptr;
+    renderer_ = nullptr;
+}
+
+void Canvas::Rebuild() {
+    glm::ivec2 screen = Camera::ScreenSize();
+    float scale = ScaleFactor();
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    transform.SetLocalScale(glm::vec3(scale));
+    auto* rect = GetComponent<RectTransform>();
+    rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(glm::vec2(screen) / scale);
+    transform.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+
+    batch_.Begin();
+    Visit(GetGameObject(), nullptr, 1.0f, scale);
+    GlyphCache::Shared().Flush();
+    batch_.End();
+    if (renderer_) {
+        renderer_->mesh = batch_.GetMesh();
+        renderer_->materials = batch_.Materials();
+        renderer_->queue = RenderQueue::OVERLAY + sortingOrder;
+    }
+}
+
+void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float scale) {
+    bool root = &object == &GetGameObject();
+    if (!object.ActiveSelf() || (!root && object.GetComponent<Canvas>())) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    if (!root) rect->ApplyLayout();
+    if (auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.0f) return;
+
+    UiRect own = rect->Rect();
+    glm::mat4 toScreen = object.GetTransform().LocalToWorldMatrix();
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (!graphic->Enabled()) continue;
+        scratch_.Clear();
+        graphic->Populate(scratch_, own, scale);
+        scratch_.Transform(toScreen);
+        if (clip) scratch_.Clip(*clip);
+        scratch_.FadeBy(alpha);
+        for (const UiMesh::Piece& piece : scratch_.Pieces()) batch_.Add(piece.key, piece.vertices, piece.indices);
+    }
+    UiRect masked;
+    if (object.GetComponent<RectMask>()) {
+        masked = clip ? UiRect::Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
+        clip = &masked;
+    }
+    for (GameObject* child : object.Children()) Visit(*child, clip, alpha, scale);
+}
+
+void Canvas::RebuildAll(Scene& scene) {
+    for (UiCamera* camera : scene.FindObjectsOfType<UiCamera>()) {
+        if (camera->IsActiveAndEnabled()) camera->Fit();
+    }
+    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+        if (canvas->IsActiveAndEnabled()) canvas->Rebuild();
+    }
+}
+
+UiCamera& UiCamera::Create(Scene& scene, float depth) {
+    GameObject* object = scene.CreateObject("UI Camera");
+    Camera* camera = object->AddComponent<Camera>();
+    camera->depth = depth;
+    UiCamera* fitter = object->AddComponent<UiCamera>();
+    fitter->Fit();
+    return *fitter;
+}
+
+void UiCamera::Fit() {
+    Camera* camera = GetComponent<Camera>();
+    if (!camera) return;
+    glm::ivec2 screen = Camera::ScreenSize();
+    camera->orthographic = true;
+    camera->orthographicSize = float(screen.y) * 0.5f;
+    camera->nearClipPlane = 1.0f;
+    camera->farClipPlane = UI_CAMERA_DISTANCE * 2.0f;
+    camera->clearFlags = ClearFlags::DEPTH;
+    camera->cullingMask = LayerTable::Main().Mask({UI_LAYER});
+    GetTransform().SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, -UI_CAMERA_DISTANCE});
+    GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+class GameObject;
+class MeshRenderer;
+class Scene;
+
+// The root of an interface drawn over the screen. Its rectangle covers the screen in units of a
+// screen REFERENCE_WIDTH pixels wide (the interface's pixel constants assume that width), so
+// the canvas's scale is the screen's width over it and its children's world positions are
+// screen pixels (y up from the bottom edge). Rebuild lays out every active RectTransform below
+// it and turns the active graphics, in hierarchy order, into one batched mesh drawn by a
+// renderer on the "UI" layer, which a UiCamera shows. Cameras of the world must leave that layer
+// out of their culling masks.
+class Canvas : public Component {
+public:
+    static constexpr float REFERENCE_WIDTH = 1125.0f;
+
+    float referenceWidth = REFERENCE_WIDTH;
+    int sortingOrder = 0;  // canvases with a higher order draw later (on top)
+
+    // Screen pixels per canvas unit for the current screen.
+    float ScaleFactor() const;
+    // Lays out, gathers and batches the interface for the current screen size.
+    void Rebuild();
+    // Rebuilds every active canvas of the scene and fits its UI cameras to the screen; the render
+    // step calls it once per frame, after the late updates, before the scene is drawn.
+    static void RebuildAll(Scene& scene);
+
+    // Draw calls of the last rebuild, and the pieces they were made from.
+    int DrawCount() const { return batch_.DrawCount(); }
+    int PieceCount() const { return batch_.PieceCount(); }
+    const SpriteBatch& Batch() const { return batch_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Visit(GameObject& object, const UiRect* clip, float alpha, float scale);
+
+    SpriteBatch batch_;
+    UiMesh scratch_;
+    GameObject* batchObject_ = nullptr;  // a root object of this canvas holding its renderer
+    MeshRenderer* renderer_ = nullptr;
+};
+
+// Keeps its object's Camera an orthographic view of the whole screen in pixels that draws only
+// the "UI" layer over what the world's cameras drew. Made with Create.
+class UiCamera : public Component {
+public:
+    // A new object with a camera and this component, fitted to the current screen.
+    static UiCamera& Create(Scene& scene, float depth = 100.0f);
+    // Fits the camera to the current screen size.
+    void Fit();
+};
+
+}  // namespace engine

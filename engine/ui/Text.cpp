@@ -1,0 +1,91 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/GlyphCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextStyle.h"
+
+namespace engine {
+
+void Text::ApplyStyle(const TextStyle& style) {
+    fontSize = style.fontSize;
+    color = style.color;
+    align = style.align;
+    verticalAlign = style.verticalAlign;
+    wrap = style.wrap;
+    lineSpacing = style.lineSpacing;
+    if (style.font) font = style.font;
+}
+
+void Text::ApplyStyle(const std::string& styleName) { ApplyStyle(TextStyle::Get(styleName)); }
+
+Font& Text::ResolveFont() {
+    if (!font) font = Font::Default();
+    return *font;
+}
+
+std::shared_ptr<SpriteAtlas> Text::AtlasNamed(const std::string& name) const {
+    if (!name.empty()) return SpriteAtlas::Lookup(name);
+    return spriteAtlas ? spriteAtlas : SpriteAtlas::Lookup(DEFAULT_ATLAS);
+}
+
+Text::Settings Text::Current() {
+    auto* rect = GetComponent<RectTransform>();
+    glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
+    return {text_, color, fontSize, lineSpacing, tabStop, spriteScale, align, verticalAlign, wrap,
+            maxVisibleCharacters, size, &ResolveFont(), spriteAtlas.get()};
+}
+
+const TextLayoutResult& Text::Layout() {
+    Settings now = Current();
+    if (laidOut_ && *laidOut_ == now) return layout_;
+    TextLayoutSettings settings;
+    settings.width = now.size.x;
+    settings.height = now.size.y;
+    settings.wrap = wrap;
+    settings.align = align;
+    settings.verticalAlign = verticalAlign;
+    settings.lineSpacing = lineSpacing;
+    settings.tabStop = tabStop;
+    settings.maxVisibleCharacters = maxVisibleCharacters;
+    settings.spriteScale = spriteScale;
+    SpriteAspect aspect = [this](const std::string& atlasName, int index) -> std::optional<float> {
+        auto atlas = AtlasNamed(atlasName);
+        const Sprite* sprite = atlas ? atlas->Get(index) : nullptr;
+        if (!sprite || sprite->Height() <= 0) return std::nullopt;
+        return sprite->Width() / sprite->Height();
+    };
+    layout_ = TextLayout::Build(RichText::Parse(text_, color, fontSize), ResolveFont(), settings, aspect);
+    laidOut_ = std::move(now);
+    return layout_;
+}
+
+void Text::Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) {
+    const TextLayoutResult& layout = Layout();
+    Font& face = ResolveFont();
+    glm::vec2 origin(rect.min.x, rect.Max().y);
+    for (const PlacedElement& e : layout.elements) {
+        glm::vec4 colour = e.color.ToVec4();
+        colour.a *= alpha;
+        if (e.kind == RichKind::GLYPH) {
+            int pixels = std::max(1, int(std::lround(e.size * pixelScale)));
+            const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(face, e.codePoint, pixels);
+            if (!glyph.texture) continue;
+            float unitsPerPixel = e.size / float(pixels);
+            glm::vec2 low = origin + e.pen + glyph.offset * unitsPerPixel;
+            mesh.AddQuad({glyph.texture, nullptr, false}, low, low + glyph.size * unitsPerPixel, glyph.uvMin, glyph.uvMax,
+                         colour);
+        } else if (e.kind == RichKind::SPRITE) {
+            auto atlas = AtlasNamed(e.atlas);
+            const Sprite* sprite = atlas ? atlas->Get(e.spriteIndex) : nullptr;
+            if (!sprite) continue;
+            mesh.AddQuad({sprite->texture, nullptr, false}, origin + e.min, origin + e.max, sprite->UvMin(),
+                         sprite->UvMax(), colour);
+        }
+    }
+}
+
+}  // namespace engine
