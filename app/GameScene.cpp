@@ -10,6 +10,8 @@
 #include "game/core/LevelsController.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
+#include "game/scene/LocationMusic.h"
+#include "game/scene/SoundEffects.h"
 
 namespace app {
 namespace {
@@ -37,10 +39,17 @@ void BuildLevels(engine::Scene& scene) {
     levels->CalculateHoldSpeed();
 }
 
+void BuildSound(engine::Scene& scene) {
+    engine::GameObject* sound = scene.CreateObject("Sound");
+    sound->AddComponent<game::SoundEffects>();
+    sound->AddComponent<game::LocationMusic>()->LoadDefaultClips();
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
+    BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
     BuildLevels(scene);
     engine::GameObject* player = scene.CreateObject("Player");
