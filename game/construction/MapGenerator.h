@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,11 +29,6 @@ class Sequence;
 // and `forNext`, and reuses them.
 class MapGenerator {
 public:
-    static constexpr uint8_t XS_MASK = 1;
-    static constexpr uint8_t YS_MASK = 2;
-    static constexpr uint8_t ZS_MASK = 4;
-    static constexpr uint8_t D_MASK = 7;
-    static constexpr uint8_t ITEM_MASK = 64;
     static constexpr int GRID = FloorType::GRID;
     static constexpr int OFFSET_TRIES = 10;
     static constexpr int MAX_TURNS = 3;
