@@ -8,30 +8,8 @@
 #include "game/ui/UIController.h"
 
 namespace game {
-namespace {
 
-// The build sequence's view of the level controller: the next floor by its names, the floor count,
-// and the end and length of the floor being built.
-class SequenceLevelEvents : public LevelEvents {
-public:
-    explicit SequenceLevelEvents(LevelsController& levels) : levels(levels) {}
-
-    std::optional<NextFloorLook> GetNextFloor() override {
-        std::optional<NextLevelSettings> next = levels.GetNextFloor();
-        if (!next) return std::nullopt;
-        return NextFloorLook{next->layout, next->paletteSettings.paletteName};
-    }
-    int LevelsCount() const override { return levels.levelsCount; }
-    void LastBlockOfTheFloor() override { levels.LastBlockOfTheFloor(); }
-    void SetBlocksCount(int count) override { levels.SetBlocksCount(count); }
-
-private:
-    LevelsController& levels;
-};
-
-}  // namespace
-
-LevelsController::LevelsController() : sequenceEvents(std::make_unique<SequenceLevelEvents>(*this)) {}
+LevelsController::LevelsController() = default;
 
 LevelsController::~LevelsController() {
     if (Controller::levels == this) Controller::levels = nullptr;

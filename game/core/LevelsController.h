@@ -17,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "game/bonuses/BoostFeatures.h"
 #include "game/construction/BlockWorldHost.h"
-#include "game/construction/LevelEvents.h"
 #include "game/core/AddToQueueSource.h"
 #include "game/core/BalanceType.h"
 #include "game/core/CostTable.h"
@@ -160,8 +159,6 @@ public:
     bool IsSpeedBoostOn() const override { return speedFeature.isEnabled; }
     bool IsDoubleSpeedOn() const override { return doubleSpeedFeature.isEnabled; }
     bool IsHoldManagerOn() const override { return holdManagerFeature.IsOn(); }
-    // What the build sequence asks of this controller.
-    LevelEvents& SequenceEvents() { return *sequenceEvents; }
 
     // --- floor lifecycle ---
     void FirstBlockOfTheFloor() override;
@@ -189,7 +186,6 @@ public:
     engine::Random random{0x1e7e15u};
 
 private:
-    std::unique_ptr<LevelEvents> sequenceEvents;
     std::map<int, std::function<void(double)>> pointsChangedListeners;
     int nextListenerId = 0;
 
