@@ -10,6 +10,8 @@
 #include "game/core/LevelsController.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
+#include "game/scene/LocationMusic.h"
+#include "game/scene/SoundEffects.h"
 
 namespace app {
 namespace {
@@ -19,9 +21,14 @@ void BuildData(engine::Scene& scene) {
     game::Localization::systemLanguage = [platform] {
         return platform ? platform->SystemLanguage() : std::string();
     };
+    // Built switched off so that loading runs here, where a data fault can stop the start-up with
+    // its message, rather than in a creation hook that could only log it.
     engine::GameObject* data = scene.CreateObject("Resources");
+    data->SetActive(false);
     data->AddComponent<game::Localization>();
-    data->AddComponent<game::ResourcesController>();
+    auto* resources = data->AddComponent<game::ResourcesController>();
+    resources->Load();
+    data->SetActive(true);
 }
 
 void BuildLevels(engine::Scene& scene) {
@@ -32,10 +39,17 @@ void BuildLevels(engine::Scene& scene) {
     levels->CalculateHoldSpeed();
 }
 
+void BuildSound(engine::Scene& scene) {
+    engine::GameObject* sound = scene.CreateObject("Sound");
+    sound->AddComponent<game::SoundEffects>();
+    sound->AddComponent<game::LocationMusic>()->LoadDefaultClips();
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
+    BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
     BuildLevels(scene);
     engine::GameObject* player = scene.CreateObject("Player");

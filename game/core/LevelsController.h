@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "game/bonuses/BoostFeatures.h"
+#include "game/construction/BlockWorldHost.h"
 #include "game/core/AddToQueueSource.h"
 #include "game/core/BalanceType.h"
 #include "game/core/CostTable.h"
@@ -37,7 +38,7 @@ namespace game {
 // The level controller: the purse of the open location (coins, one resource per floor type, the
 // floor count and the level multiplier), the eight floor types, the build queue and the choice of
 // the next floor, and the moments of a floor's life (counted, crediting, finished).
-class LevelsController : public engine::Component {
+class LevelsController : public engine::Component, public BlockWorldHost {
 public:
     static constexpr int TYPES_COUNT = 8;
     static constexpr int BONUS_FLOOR = -1;
@@ -56,7 +57,7 @@ public:
     int k = 10;  // scale of every cost-table value
     bool isFastUpgradeAd = true;
     std::string locationName = "earth";
-    std::string locationTiers = "earth";
+    std::string locationTiers = "tiers_earth";
 
     // --- purse ---
     double points = 0;
@@ -124,8 +125,8 @@ public:
     void UpdateLevelsMultiplierWithUI();
     // Pays coins; refuses (false, nothing changes) when they fall short or the price is negative.
     bool Minus(double price);
-    void CoinFlew(double value);
-    void ResourceFlew(int index, double value);
+    void CoinFlew(double value) override;
+    void ResourceFlew(int index, double value) override;
     void PointsChanged();
     void UpdateCanBuy();
     void UpdateAll();
@@ -144,7 +145,7 @@ public:
     void ClickAddToQueue(TypeFloor* type, engine::GameObject* icon, AddToQueueSource source);
     void AddToQueueOrUnlock(TypeFloor* type, engine::GameObject* icon, AddToQueueSource source);
     void TryToChangeFastBuildIcons();
-    void IsHoldButNothingToBuild();
+    void IsHoldButNothingToBuild() override;
     bool isQueueHasTwoOrMore() const { return levels.Count() >= 2; }
     bool isFarmOpened() const { return types[1] && types[1]->isOpen; }
     void OpenedBuildMenu();
@@ -152,15 +153,22 @@ public:
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
     void ShowOddFloorPopup();
 
+    // --- what the block world reads ---
+    int LevelsCount() const override { return levelsCount; }
+    bool IsScrollMode() const override { return false; }
+    bool IsSpeedBoostOn() const override { return speedFeature.isEnabled; }
+    bool IsDoubleSpeedOn() const override { return doubleSpeedFeature.isEnabled; }
+    bool IsHoldManagerOn() const override { return holdManagerFeature.IsOn(); }
+
     // --- floor lifecycle ---
-    void FirstBlockOfTheFloor();
-    void AddBlock();
-    double CalculatePointsForCount(int blocks) const;
-    void PullProfit(const glm::vec3& position);
+    void FirstBlockOfTheFloor() override;
+    void AddBlock() override;
+    double CalculatePointsForCount(int blocks) const override;
+    void PullProfit(const glm::vec3& position) override;
     // The next character place of the floor; nullptr for a plain one or past the end.
     const Character* IsItBonus();
-    void CreateLastBlockOfTheFloor(int level);
-    void EndOfTheLevel(int level);
+    void CreateLastBlockOfTheFloor(int level) override;
+    void EndOfTheLevel(int level) override;
     void LastBlockOfTheFloor();
     void SetBlocksCount(int blocks);
     void DrawnFloors(int length, int index, int floorIndex);
