@@ -104,6 +104,11 @@ public:
     // Points the camera at the centre of the floor grid.
     void SetCameraToCenter();
 
+    // The lowest baked level was destroyed: the lowest history level baked rises by one.
+    void MinusOneChild() {
+        if (lowestLevel != INT_MAX) ++lowestLevel;
+    }
+
     // Marks the column (x, z) inner for rows from..to-1, cut to the window.
     void MarkInnerColumn(int x, int z, int from, int to);
 
