@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Graphic;
 class MeshRenderer;
 class Scene;
 
@@ -36,6 +38,12 @@ public:
     // step calls it once per frame, after the late updates, before the scene is drawn.
     static void RebuildAll(Scene& scene);
 
+    // The graphics that take taps under a screen point (pixels, y up), topmost first: active,
+    // enabled, raycast targets whose rectangle holds the point inside every mask above them.
+    std::vector<Graphic*> Raycast(glm::vec2 screenPoint) const;
+    // The same over every active canvas of the scene, higher sorting orders first.
+    static std::vector<Graphic*> RaycastAll(Scene& scene, glm::vec2 screenPoint);
+
     // Draw calls of the last rebuild, and the pieces they were made from.
     int DrawCount() const { return batch_.DrawCount(); }
     int PieceCount() const { return batch_.PieceCount(); }
@@ -48,6 +56,7 @@ public:
 
 private:
     void Visit(GameObject& object, const UiRect* clip, float alpha, float scale);
+    void Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic*>& hits) const;
 
     SpriteBatch batch_;
     UiMesh scratch_;

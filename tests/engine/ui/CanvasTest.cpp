@@ -226,5 +226,30 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     EXPECT_NEAR((uvHigh.y - uvLow.y) * texture->Height(), height, 1.0f) << "rasterised at 100 px, one texel per pixel";
 }
 
+TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {
+    UiImage* panel = Picture("panel", {0, 0}, {500, 500}, red);
+    panel->GetGameObject().AddComponent<RectMask>();
+    UiImage* button = Picture("button", {100, 100}, {100, 100}, blue, &panel->GetGameObject());
+    button->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    UiImage* glow = Picture("glow", {100, 100}, {100, 100}, blue, &panel->GetGameObject());
+    glow->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    glow->raycastTarget = false;
+    UiImage* spilling = Picture("spilling", {450, 0}, {200, 100}, blue, &panel->GetGameObject());
+    spilling->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    canvas->Rebuild();
+
+    // Screen pixels are twice the units: the button covers (200..400, 200..400).
+    EXPECT_EQ(canvas->Raycast({300, 300}), (std::vector<Graphic*>{button, panel}));
+    EXPECT_EQ(canvas->Raycast({1100, 100}), std::vector<Graphic*>{}) << "the part outside the mask takes no taps";
+    EXPECT_EQ(canvas->Raycast({950, 100}), (std::vector<Graphic*>{spilling, panel}));
+    button->GetGameObject().SetActive(false);
+    EXPECT_EQ(canvas->Raycast({300, 300}), std::vector<Graphic*>{panel});
+
+    button->GetGameObject().SetActive(true);
+    button->GetTransform().SetLocalScale(glm::vec3(0.5f));  // a popping button: scaled about its corner pivot
+    EXPECT_EQ(canvas->Raycast({250, 250}).front(), button);
+    EXPECT_EQ(canvas->Raycast({350, 350}).front(), panel);
+}
+
 }  // namespace
 }  // namespace engine
