@@ -147,6 +147,11 @@ void Canvas::RebuildAll(Scene& scene) {
     }
 }
 
+void Canvas::RebuildAll(Scene& scene, int width, int height) {
+    Camera::SetScreenSize(width, height);
+    RebuildAll(scene);
+}
+
 UiCamera& UiCamera::Create(Scene& scene, float depth) {
     GameObject* object = scene.CreateObject("UI Camera");
     Camera* camera = object->AddComponent<Camera>();

@@ -37,6 +37,9 @@ public:
     // Rebuilds every active canvas of the scene and fits its UI cameras to the screen; the render
     // step calls it once per frame, after the late updates, before the scene is drawn.
     static void RebuildAll(Scene& scene);
+    // The same for a screen of the given size in pixels (it becomes Camera::ScreenSize), so a
+    // resized window is laid out in the frame that first draws it.
+    static void RebuildAll(Scene& scene, int width, int height);
 
     // The graphics that take taps under a screen point (pixels, y up), topmost first: active,
     // enabled, raycast targets whose rectangle holds the point inside every mask above them.

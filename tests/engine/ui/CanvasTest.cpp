@@ -141,14 +141,15 @@ TEST_F(CanvasTest, TheInterfaceCameraDrawsTheCanvasAndWorldCamerasLeaveItOut) {
     Camera* main = world->AddComponent<Camera>();
     main->cullingMask = ~LayerTable::Main().Mask({"UI"});
     NullRenderer renderer;
-    Canvas::RebuildAll(scene);
-    SceneRenderer().Render(scene, renderer, 2250, 4000);
+    Canvas::RebuildAll(scene, 1125, 2000);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+    SceneRenderer().Render(scene, renderer, 1125, 2000);
     ASSERT_EQ(renderer.LastFrame().size(), 1u);
     EXPECT_EQ(renderer.LastFrame()[0].mesh, canvas->Batch().GetMesh().get());
     EXPECT_EQ(renderer.LastFrame()[0].cameraIndex, 1) << "drawn by the interface camera, after the world's";
 
     canvasObject->SetActive(false);
-    SceneRenderer().Render(scene, renderer, 2250, 4000);
+    SceneRenderer().Render(scene, renderer, 1125, 2000);
     EXPECT_TRUE(renderer.LastFrame().empty());
 }
 
