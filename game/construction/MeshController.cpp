@@ -13,6 +13,7 @@
 #include "game/scene/AmbientMusic.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/LightController.h"
+#include "game/scene/SmokePuff.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -69,7 +70,11 @@ void MeshController::MakeMissingTemplates() {
         made->AddComponent<Pickup>();
         resourcePickup = made;
     }
-    if (!smokePuff) smokePuff = scene.CreateTemplate("Smoke");
+    if (!smokePuff) {
+        engine::GameObject* made = scene.CreateTemplate("Smoke");
+        made->AddComponent<SmokePuff>();
+        smokePuff = made;
+    }
 }
 
 void MeshController::Start() {

@@ -102,6 +102,9 @@ TEST_F(MeshControllerSpawnTest, AFloorDropsLandsAndSettlesIntoTheWindow) {
     EXPECT_EQ(host.Count("EndOfTheLevel 5"), 1);
     EXPECT_EQ(stream.ready.size(), 4u);
     EXPECT_EQ(ActiveCount(mesh->CubePool()), 0);  // merged cubes go back to their pool
+    int smoke = 0;  // and the landing puffs to theirs
+    for (engine::GameObject* puff : mesh->SmokePool()) smoke += puff->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(smoke, 0);
     EXPECT_EQ(mesh->TakeDirtyCells().size(), 4u);
     // Every block's money arrived as coins: four blocks' worth in all.
     double paid = 0;
