@@ -89,6 +89,12 @@ public:
     // Empties the window, the stream and the row bookkeeping for a new location.
     void Clear();
 
+    // Redraws a saved location from its floor history: the last 42 floors are drawn (older ones
+    // only counted), the older of them baked, the newest replayed up to lastFloorCount blocks.
+    void DrawHistory(std::vector<std::shared_ptr<FloorSettings>> floorQueue, int lastFloorCount);
+    // Draws one floor of that redraw.
+    void Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast, bool nextIsLast, int count, bool isFirst);
+
     // Starts a location without floors: the ground floor "hall" is placed, its tiles shown, and
     // the rest of its stream parked until the first floor is queued.
     void PrepareFirstLevel();
@@ -113,6 +119,8 @@ public:
     void MarkInnerColumn(int x, int z, int from, int to);
 
 private:
+    void DrawInfo(BlockInfo info, bool isLast, bool allowTrim = true);
+    void ReplayStream(FloorType* below, bool isLast, bool nextIsLast, int count);
     void SwapLevels();
     void FillInnerCurrent();
     void DrawFloor();
