@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -55,6 +56,7 @@ struct Hud {
     std::vector<Text*> counters;
 
     Hud() {
+        Resources::SetRoot(BS_RESOURCE_DIR);  // the interface font
         SpriteAtlas::Register(sheet);
         GameObject* root = scene.CreateObject("HUD");
         canvas = root->AddComponent<Canvas>();
