@@ -110,6 +110,14 @@ public:
     // Points the camera at the centre of the floor grid.
     void SetCameraToCenter();
 
+    // Value copies of the floor history and the position in the newest floor, taken on the main
+    // thread for a save job that runs while building goes on.
+    struct HistorySnapshot {
+        std::vector<FloorSettings> floors;
+        int index = 0;
+    };
+    HistorySnapshot SnapshotHistory() const;
+
     // The lowest baked level was destroyed: the lowest history level baked rises by one.
     void MinusOneChild() {
         if (lowestLevel != INT_MAX) ++lowestLevel;

@@ -101,4 +101,12 @@ void Sequence::DrawInfo(BlockInfo info, bool isLast, bool allowTrim) {
     AddToReady(info, nullptr, allowTrim);
 }
 
+Sequence::HistorySnapshot Sequence::SnapshotHistory() const {
+    HistorySnapshot snapshot;
+    snapshot.floors.reserve(floorsHistory.size());
+    for (const auto& floor : floorsHistory) snapshot.floors.push_back(*floor);
+    snapshot.index = index;
+    return snapshot;
+}
+
 }  // namespace game

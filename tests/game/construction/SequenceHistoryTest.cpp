@@ -89,6 +89,19 @@ TEST(SequenceHistoryTest, ARedrawReproducesTheLiveWindow) {
     }
 }
 
+TEST(SequenceHistoryTest, ASnapshotForTheSaveDoesNotChangeWithTheBuilding) {
+    SequenceFixture f;
+    Build(f, 1, 5);
+    Sequence::HistorySnapshot snapshot = f.sequence.SnapshotHistory();
+    ASSERT_EQ(snapshot.floors.size(), 2u);
+    EXPECT_EQ(snapshot.index, 5);
+    FloorSettings saved = snapshot.floors[1];
+    f.sequence.floorsHistory[1]->deltaX += 3;
+    f.Emit();
+    EXPECT_EQ(snapshot.floors[1], saved);
+    EXPECT_EQ(snapshot.index, 5);
+}
+
 TEST(SequenceHistoryTest, OnlyTheLastFortyTwoFloorsAreDrawn) {
     SequenceFixture f;
     std::vector<std::shared_ptr<FloorSettings>> history;
