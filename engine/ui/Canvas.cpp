@@ -83,11 +83,13 @@ void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float sc
 
     UiRect own = rect->Rect();
     glm::mat4 toScreen = object.GetTransform().LocalToWorldMatrix();
+    bool turned = toScreen[0][1] != 0.0f || toScreen[1][0] != 0.0f;  // rotated: snapping would shear
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->Enabled()) continue;
         scratch_.Clear();
         graphic->Populate(scratch_, own, scale);
         scratch_.Transform(toScreen);
+        if (graphic->SnapsToPixels() && !turned) scratch_.SnapQuads();
         if (clip) scratch_.Clip(*clip);
         scratch_.FadeBy(alpha);
         for (const UiMesh::Piece& piece : scratch_.Pieces()) batch_.Add(piece.key, piece.vertices, piece.indices);

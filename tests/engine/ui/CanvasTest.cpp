@@ -211,7 +211,7 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     RectTransform* rect = Child("label");
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({0, 500});
+    rect->SetAnchoredPosition({0.3f, 500.2f});  // off the pixel grid
     rect->SetSizeDelta({500, 100});
     Text* text = rect->GetGameObject().AddComponent<Text>();
     text->fontSize = 50;
@@ -221,6 +221,8 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     float height = Drawn().positions[1].y - Drawn().positions[0].y;
     GlyphMetrics h = Font::Default()->Glyph(U'H', 50);
     EXPECT_NEAR(height, h.height * 2, 1.0f) << "the glyph's height in screen pixels at two pixels per unit";
+    glm::vec2 corner(Drawn().positions[0]);
+    EXPECT_EQ(corner, glm::round(corner)) << "glyphs sit on whole pixels, one texel each";
     auto texture = canvas->Batch().Materials()[0]->GetTexture("_MainTex");
     ASSERT_NE(texture, nullptr);
     glm::vec2 uvLow = Drawn().uv0[0], uvHigh = Drawn().uv0[2];
