@@ -230,6 +230,9 @@ TEST(SequenceTest, BlocksOutsideTheWindowAreNotRecorded) {
     tests::LogCapture log;
     BlockInfo high = testing::Block(f.tile, 3, 45, 3, "high");
     EXPECT_NO_THROW(f.sequence.AddToReady(high));
+    BlockInfo beside = testing::Block(f.tile, 31, 0, -2, "beside");
+    EXPECT_NO_THROW(f.sequence.AddToReady(beside));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "beside"));
     BlockInfo above = testing::Block(f.tile, 3, 0, 3, "above");
     above.offset = 5;  // a window position above the current one
     f.sequence.AddToReady(above);
