@@ -13,6 +13,8 @@ namespace {
 
 // Longest tag looked for; a '<' without a '>' this close is plain text.
 constexpr size_t MAX_TAG_LENGTH = 128;
+// Largest size a tag may set; bigger values are cut to it, so a stray "<size=1e30>" stays drawable.
+constexpr float MAX_SIZE = 1000.0f;
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -65,16 +67,16 @@ std::optional<float> SizeValue(std::string_view value, float base) {
     if (value.empty()) return std::nullopt;
     if (value.back() == '%') {
         auto percent = Number(value.substr(0, value.size() - 1));
-        if (!percent || *percent <= 0) return std::nullopt;
-        return base * *percent / 100.0f;
+        if (!percent || !(*percent > 0)) return std::nullopt;
+        return std::min(base * *percent / 100.0f, MAX_SIZE);
     }
     if (value.size() > 2 && Lower(value.substr(value.size() - 2)) == "px") value.remove_suffix(2);
     bool relative = value.front() == '+' || value.front() == '-';
     auto number = Number(value);
     if (!number) return std::nullopt;
     float size = relative ? base + *number : *number;
-    if (size <= 0) return std::nullopt;
-    return size;
+    if (!(size > 0)) return std::nullopt;
+    return std::min(size, MAX_SIZE);
 }
 
 // Splits `key=value key2=value2` (values may be quoted and hold spaces) into pairs.

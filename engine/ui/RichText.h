@@ -28,7 +28,7 @@ struct RichElement {
 
 // Parses the interface's rich text. Tags:
 //   <color=#RGB|#RGBA|#RRGGBB|#RRGGBBAA|name> ... </color>
-//   <size=N> (N units; N% of the base size; +N or -N relative to the base) ... </size>
+//   <size=N> (N units; N% of the base size; +N or -N relative to the base; at most 1000) ... </size>
 //   <sprite=N>, <sprite index=N>, <sprite="atlas" index=N tint=1> (quotes optional)
 // Colour and size are separate stacks, so mis-nested closings ("<size=60><color=#fff>a</size>
 // </color>") each close their own kind; unclosed tags last to the end; a closing tag with

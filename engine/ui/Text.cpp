@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,11 @@
 #include "engine/ui/TextStyle.h"
 
 namespace engine {
+namespace {
+
+constexpr int MAX_GLYPH_PIXELS = 256;
+
+}  // namespace
 
 void Text::ApplyStyle(const TextStyle& style) {
     fontSize = style.fontSize;
@@ -72,7 +78,8 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) {
         glm::vec4 colour = e.color.ToVec4();
         colour.a *= alpha;
         if (e.kind == RichKind::GLYPH) {
-            int pixels = std::max(1, int(std::lround(e.size * pixelScale)));
+            // Huge glyphs are drawn at a capped size and stretched, so they never outgrow a page.
+            int pixels = int(std::clamp(std::round(e.size * pixelScale), 1.0f, float(MAX_GLYPH_PIXELS)));
             const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(face, e.codePoint, pixels);
             if (!glyph.texture) continue;
             float unitsPerPixel = e.size / float(pixels);

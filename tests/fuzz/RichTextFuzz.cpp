@@ -31,10 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto elements = engine::RichText::Parse(markup, engine::Color::White(), 36.0f);
     if (elements.size() > size) __builtin_trap();  // every element comes from at least one byte
     for (const engine::RichElement& e : elements) {
-        if (!(e.size > 0.0f) || !std::isfinite(e.size) || !Usable(e.color)) __builtin_trap();
+        if (!(e.size > 0.0f) || e.size > 1000.0f || !Usable(e.color)) __builtin_trap();
     }
-    // Sizes from the markup are limited so that the glyph measures stay meaningful.
-    for (engine::RichElement& e : elements) e.size = std::fmin(e.size, 1000.0f);
 
     engine::TextLayoutSettings settings;
     settings.width = WIDTH;

@@ -227,6 +227,11 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     ASSERT_NE(texture, nullptr);
     glm::vec2 uvLow = Drawn().uv0[0], uvHigh = Drawn().uv0[2];
     EXPECT_NEAR((uvHigh.y - uvLow.y) * texture->Height(), height, 1.0f) << "rasterised at 100 px, one texel per pixel";
+
+    text->fontSize = 900;  // 1800 pixels: drawn smaller and stretched rather than overflowing a glyph page
+    canvas->Rebuild();
+    ASSERT_EQ(Drawn().positions.size(), 4u);
+    EXPECT_NEAR(Drawn().positions[1].y - Drawn().positions[0].y, Font::Default()->Glyph(U'H', 900).height * 2, 16.0f);
 }
 
 TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {

@@ -53,6 +53,7 @@ TEST(RichTextTest, ColourAndSizeTagsStyleTheTextBetweenThem) {
          {{'a', GREEN, 60}, {'b', GREEN, SIZE}, {'c', BASE, SIZE}}},
         {"<color=#f00><color=#0f0>a</color>b</color>c", {{'a', GREEN, SIZE}, {'b', RED, SIZE}, {'c', BASE, SIZE}}},
         {"</color></size>a", {{'a', BASE, SIZE}}},                               // closings with nothing open
+        {"<size=1e30>a<size=5000%>b", {{'a', BASE, 1000}, {'b', BASE, 1000}}},   // cut to the largest size
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -74,6 +75,7 @@ TEST(RichTextTest, AnythingThatIsNoWellFormedTagStaysText) {
         {"<color=>a", "<color=>a"},
         {"<size=-100>a", "<size=-100>a"},  // would be no size at all
         {"<size=big>a", "<size=big>a"},
+        {"<size=nan>a", "<size=nan>a"},
         {"<sprite=\"coin_icon\">", "<sprite=\"coin_icon\">"},  // an atlas without an index
         {"<sprite=\"coin_icon index=1>", "<sprite=\"coin_icon index=1>"},
         {"<sprite=2 colour=1>", "<sprite=2 colour=1>"},
