@@ -21,6 +21,10 @@
 #include "game/scene/SoundController.h"
 
 
+namespace engine {
+class Material;
+}
+
 namespace game {
 
 class AmbientMusic;
@@ -59,6 +63,12 @@ public:
     const engine::GameObject* coin = nullptr;        // Coin
     const engine::GameObject* resourcePickup = nullptr;  // Pickup
     const engine::GameObject* smokePuff = nullptr;   // hides itself when its puff ends
+
+    // Shared block materials: falling plain cubes, blocks with their own mesh, see-through blocks
+    // and doors (chosen per location).
+    std::shared_ptr<engine::Material> main;
+    std::shared_ptr<engine::Material> customBlocksMain;
+    std::shared_ptr<engine::Material> translucent;
 
     // Collaborators, set by the scene; each lives for the whole run.
     BlockStream* sequence = nullptr;
@@ -183,8 +193,11 @@ private:
     Bounce& SpawnObject(BlockInfo& info);
     Bounce& SpawnOwnMesh(BlockInfo& info);
     void SpawnItem(const BlockInfo& info, const engine::GameObject& holder);
-    Bounce& PlainCube(const std::shared_ptr<MeshBlock>& kind);
+    Bounce& PlainCube(const std::shared_ptr<MeshBlock>& kind, const std::shared_ptr<engine::Material>& material);
     Bounce& OwnMeshObject(const std::shared_ptr<MeshBlock>& kind);
+    // See-through kinds (and doors, when `doorsSeeThrough`) take `translucent`, the others `solid`.
+    const std::shared_ptr<engine::Material>& MaterialOf(const MeshBlock& kind, bool doorsSeeThrough,
+                                                        const std::shared_ptr<engine::Material>& solid) const;
     void MarkCell(int x, int row, int z);
     int LandingHeight(int x, int z) const;
     glm::vec2 ScreenPoint(const glm::vec3& world) const;

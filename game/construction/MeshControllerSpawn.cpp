@@ -18,6 +18,10 @@ namespace game {
 namespace {
 bool HasFlag(const BlockInfo& info, int flag) { return (info.mask & flag) != 0; }
 
+void Paint(engine::GameObject& object, const std::shared_ptr<engine::Material>& material) {
+    if (auto* renderer = object.GetComponent<engine::MeshRenderer>(); renderer && material) renderer->SetMaterial(material);
+}
+
 void Put(engine::GameObject& object, const BlockPose& pose) {
     auto& transform = object.GetTransform();
     transform.SetPosition(pose.position);
@@ -49,7 +53,7 @@ Bounce& MeshController::SpawnObject(BlockInfo& info) {
     // A character drops in as its block's own-mesh stand-in until the character controller places
     // the walking figure; it pays its share through the same touch-down.
     if (BlockPlacement::IsTurned(info) || info.block->type == BlockModelType::NPC) return SpawnOwnMesh(info);
-    Bounce& bounce = PlainCube(info.block);
+    Bounce& bounce = PlainCube(info.block, MaterialOf(*info.block, false, main));
     Put(bounce.GetGameObject(), BlockPlacement::Place(info, info.parameters.y + info.offset));
     return bounce;
 }
@@ -87,9 +91,11 @@ void MeshController::SpawnItem(const BlockInfo& info, const engine::GameObject& 
     item.Fall(false, 0.0f, false);  // decoration: it reports nothing
 }
 
-Bounce& MeshController::PlainCube(const std::shared_ptr<MeshBlock>& kind) {
+Bounce& MeshController::PlainCube(const std::shared_ptr<MeshBlock>& kind,
+                                  const std::shared_ptr<engine::Material>& material) {
     Bounce* bounce = pool_->GetCubeFromPool();
     if (auto* cubeMesh = bounce->GetGameObject().GetComponent<CubeMesh>()) cubeMesh->SetType(kind);
+    Paint(bounce->GetGameObject(), material);
     return *bounce;
 }
 
@@ -97,7 +103,14 @@ Bounce& MeshController::OwnMeshObject(const std::shared_ptr<MeshBlock>& kind) {
     Bounce* bounce = customPool_->GetCubeFromPool();
     auto* renderer = bounce->GetGameObject().GetComponent<engine::MeshRenderer>();
     if (renderer && kind->mesh) renderer->mesh = CubeMesh::MeshOfKind(*kind);
+    Paint(bounce->GetGameObject(), MaterialOf(*kind, true, customBlocksMain));
     return *bounce;
+}
+
+const std::shared_ptr<engine::Material>& MeshController::MaterialOf(const MeshBlock& kind, bool doorsSeeThrough,
+                                                                    const std::shared_ptr<engine::Material>& solid) const {
+    bool seeThrough = kind.group == BlockGroup::TRANSLUCENT || (doorsSeeThrough && kind.type == BlockModelType::DOOR);
+    return seeThrough ? translucent : solid;
 }
 
 void MeshController::CreateBlockWithoutFall(BlockInfo info, [[maybe_unused]] bool isNpc) {
@@ -124,7 +137,12 @@ void MeshController::DrawFallingBlock(const BlockInfo& info, int row) {
     if (!info.block || info.block->type == BlockModelType::NPC) return;
     engine::GameObject* object = info.block->type != BlockModelType::BLOCK ? info.mesh : nullptr;
     bool fromPool = object == nullptr;
-    if (fromPool) object = &(info.block->mesh ? OwnMeshObject(info.block) : PlainCube(info.block)).GetGameObject();
+    if (fromPool) {
+        // Knocked-off cubes share the own-mesh blocks' material.
+        object = &(info.block->mesh ? OwnMeshObject(info.block)
+                                    : PlainCube(info.block, MaterialOf(*info.block, true, customBlocksMain)))
+                      .GetGameObject();
+    }
     const BlockType& cell = info.parameters;
     glm::vec3 position(cell.x, row, cell.z);
     object->GetTransform().SetPosition(position);

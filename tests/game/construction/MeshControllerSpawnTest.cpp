@@ -3,6 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/MeshData.h"
 #include "engine/core/Rotation.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "tests/game/construction/MeshControllerFixture.h"
 #include "tests/support/LogCapture.h"
@@ -110,6 +113,40 @@ TEST_F(MeshControllerSpawnTest, AFloorDropsLandsAndSettlesIntoTheWindow) {
     double paid = 0;
     for (double value : host.coinsFlew) paid += value;
     EXPECT_EQ(paid, 40.0);
+}
+
+TEST_F(MeshControllerSpawnTest, FallingBlocksShareTheMaterialOfTheirKind) {
+    mesh->main = std::make_shared<engine::Material>(engine::Shader::Find("Lit"));
+    mesh->customBlocksMain = std::make_shared<engine::Material>(engine::Shader::Find("Lit"));
+    mesh->translucent = std::make_shared<engine::Material>(engine::Shader::Find("Lit"));
+    auto glassCube = Kind(BlockModelType::TRANSLUCENT, BlockGroup::TRANSLUCENT);
+    struct Case {
+        std::shared_ptr<MeshBlock> kind;
+        bool knockedOff;
+        std::shared_ptr<engine::Material> expected;
+    };
+    const Case cases[] = {
+        {Kind(), false, mesh->main},
+        {glassCube, false, mesh->translucent},
+        {OwnMesh(0), false, mesh->customBlocksMain},
+        {OwnMesh(0, BlockModelType::DOOR), false, mesh->translucent},
+        {Kind(), true, mesh->customBlocksMain},  // a thrown-off cube looks like the custom blocks
+        {glassCube, true, mesh->translucent},
+    };
+    int x = 0;
+    for (const Case& c : cases) {
+        BlockInfo info = Block(++x, 0, 1, 0, c.kind);
+        if (c.knockedOff) {
+            mesh->DrawFallingBlock(info, 3);
+        } else {
+            mesh->CreateBlock(info, 0.0f);
+        }
+        Bounce* drop = DropOf(x);
+        ASSERT_NE(drop, nullptr);
+        auto* renderer = drop->GetGameObject().GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->SharedMaterial(), c.expected) << x;
+    }
 }
 
 TEST_F(MeshControllerSpawnTest, PlacedWithoutFallCubesGoToTheChunksAndOwnMeshesStandAtOnce) {
