@@ -33,6 +33,7 @@ void Canvas::Awake() {
     renderer_ = batchObject_->AddComponent<MeshRenderer>();
     renderer_->castShadows = false;
     renderer_->receiveShadows = false;
+    FitToScreen();  // objects made before the first rebuild are laid out on the real screen
 }
 
 void Canvas::OnEnable() {
@@ -49,20 +50,22 @@ void Canvas::OnDestroy() {
     renderer_ = nullptr;
 }
 
-void Canvas::Rebuild() {
+void Canvas::FitToScreen() {
     glm::ivec2 screen = Camera::ScreenSize();
     float scale = ScaleFactor();
-    Transform& transform = GetTransform();
-    transform.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    transform.SetLocalScale(glm::vec3(scale));
     auto* rect = GetComponent<RectTransform>();
     rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     rect->SetPivot(glm::vec2(0.5f));
     rect->SetSizeDelta(glm::vec2(screen) / scale);
+    Transform& transform = GetTransform();
     transform.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+    transform.SetLocalScale(glm::vec3(scale));
+}
 
+void Canvas::Rebuild() {
+    FitToScreen();
     batch_.Begin();
-    Visit(GetGameObject(), nullptr, 1.0f, scale);
+    Visit(GetGameObject(), nullptr, 1.0f, ScaleFactor());
     GlyphCache::Shared().Flush();
     batch_.End();
     if (renderer_) {

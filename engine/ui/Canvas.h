@@ -58,6 +58,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Sizes the canvas's rectangle to the screen and places it over it.
+    void FitToScreen();
     void Visit(GameObject& object, const UiRect* clip, float alpha, float scale);
     void Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic*>& hits) const;
 

@@ -50,6 +50,9 @@ public:
     // Writes the local position from the layout (the canvas calls it when the parent may have resized).
     void ApplyLayout();
 
+    // A copy made from a template lays itself out in its new parent as soon as it is switched on.
+    void OnEnable() override { ApplyLayout(); }
+
 private:
     glm::vec2 ParentSize() const;
     const RectTransform* ParentRect() const;

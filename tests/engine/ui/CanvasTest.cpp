@@ -259,5 +259,31 @@ TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {
     EXPECT_EQ(canvas->Raycast({350, 350}).front(), panel);
 }
 
+TEST_F(CanvasTest, CopiesOfTemplatesDrawLikeTheOriginalAndTakeTheirPlaceInTheNewParent) {
+    GameObject* prefab = scene.CreateTemplate("counter");
+    auto* rect = prefab->AddComponent<RectTransform>();
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetSizeDelta({200, 80});
+    UiImage* icon = prefab->AddComponent<UiImage>();
+    icon->texture = red;
+    icon->grayscale = true;
+    GameObject* label = scene.CreateObject("label", prefab);
+    label->AddComponent<RectTransform>()->Stretch();
+    label->AddComponent<Text>()->SetText("<sprite=0>12");
+
+    GameObject* copy = scene.Instantiate(*prefab, canvasObject);
+    EXPECT_EQ(copy->GetComponent<RectTransform>()->ScreenRect().Max(), glm::vec2(2250, 4000))
+        << "placed by its anchors in the canvas at once";
+    EXPECT_EQ(copy->GetComponent<UiImage>()->texture, red);
+    Text* text = copy->GetComponentInChildren<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "<sprite=0>12");
+    canvas->Rebuild();
+    ASSERT_GE(canvas->DrawCount(), 2);
+    EXPECT_FLOAT_EQ(canvas->Batch().Materials()[0]->GetFloat("_Grayscale"), 1.0f);
+    EXPECT_EQ(text->GetComponent<RectTransform>()->Size(), glm::vec2(200, 80));
+}
+
 }  // namespace
 }  // namespace engine
