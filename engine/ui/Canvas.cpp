@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
@@ -81,11 +83,13 @@ void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float sc
 
     UiRect own = rect->Rect();
     glm::mat4 toScreen = object.GetTransform().LocalToWorldMatrix();
+    bool turned = toScreen[0][1] != 0.0f || toScreen[1][0] != 0.0f;  // rotated: snapping would shear
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->Enabled()) continue;
         scratch_.Clear();
         graphic->Populate(scratch_, own, scale);
         scratch_.Transform(toScreen);
+        if (graphic->SnapsToPixels() && !turned) scratch_.SnapQuads();
         if (clip) scratch_.Clip(*clip);
         scratch_.FadeBy(alpha);
         for (const UiMesh::Piece& piece : scratch_.Pieces()) batch_.Add(piece.key, piece.vertices, piece.indices);
@@ -98,6 +102,44 @@ void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float sc
     for (GameObject* child : object.Children()) Visit(*child, clip, alpha, scale);
 }
 
+void Canvas::Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic*>& hits) const {
+    bool root = &object == &GetGameObject();
+    if (!object.ActiveSelf() || (!root && object.GetComponent<Canvas>())) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    if (object.GetComponent<RectMask>() && !rect->ScreenRect().Contains(point)) return;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->alpha <= 0.0f) return;
+    glm::vec2 local(object.GetTransform().InverseTransformPoint({point.x, point.y, 0.0f}));
+    if (rect->Rect().Contains(local)) {
+        for (Graphic* graphic : object.GetComponents<Graphic>()) {
+            if (graphic->Enabled() && graphic->raycastTarget) hits.push_back(graphic);
+        }
+    }
+    for (GameObject* child : object.Children()) Hits(*child, point, hits);
+}
+
+std::vector<Graphic*> Canvas::Raycast(glm::vec2 screenPoint) const {
+    std::vector<Graphic*> hits;
+    Hits(GetGameObject(), screenPoint, hits);
+    std::reverse(hits.begin(), hits.end());  // drawn last, on top
+    return hits;
+}
+
+std::vector<Graphic*> Canvas::RaycastAll(Scene& scene, glm::vec2 screenPoint) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
+        if (canvas->IsActiveAndEnabled()) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::vector<Graphic*> hits;
+    for (Canvas* canvas : canvases) {
+        std::vector<Graphic*> own = canvas->Raycast(screenPoint);
+        hits.insert(hits.end(), own.begin(), own.end());
+    }
+    return hits;
+}
+
 void Canvas::RebuildAll(Scene& scene) {
     for (UiCamera* camera : scene.FindObjectsOfType<UiCamera>()) {
         if (camera->IsActiveAndEnabled()) camera->Fit();
@@ -105,6 +147,11 @@ void Canvas::RebuildAll(Scene& scene) {
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
         if (canvas->IsActiveAndEnabled()) canvas->Rebuild();
     }
+}
+
+void Canvas::RebuildAll(Scene& scene, int width, int height) {
+    Camera::SetScreenSize(width, height);
+    RebuildAll(scene);
 }
 
 UiCamera& UiCamera::Create(Scene& scene, float depth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Graphic;
 class MeshRenderer;
 class Scene;
 
@@ -35,6 +37,15 @@ public:
     // Rebuilds every active canvas of the scene and fits its UI cameras to the screen; the render
     // step calls it once per frame, after the late updates, before the scene is drawn.
     static void RebuildAll(Scene& scene);
+    // The same for a screen of the given size in pixels (it becomes Camera::ScreenSize), so a
+    // resized window is laid out in the frame that first draws it.
+    static void RebuildAll(Scene& scene, int width, int height);
+
+    // The graphics that take taps under a screen point (pixels, y up), topmost first: active,
+    // enabled, raycast targets whose rectangle holds the point inside every mask above them.
+    std::vector<Graphic*> Raycast(glm::vec2 screenPoint) const;
+    // The same over every active canvas of the scene, higher sorting orders first.
+    static std::vector<Graphic*> RaycastAll(Scene& scene, glm::vec2 screenPoint);
 
     // Draw calls of the last rebuild, and the pieces they were made from.
     int DrawCount() const { return batch_.DrawCount(); }
@@ -48,6 +59,7 @@ public:
 
 private:
     void Visit(GameObject& object, const UiRect* clip, float alpha, float scale);
+    void Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic*>& hits) const;
 
     SpriteBatch batch_;
     UiMesh scratch_;

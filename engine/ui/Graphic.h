@@ -16,6 +16,8 @@ public:
 
     // Appends the geometry for the object's rectangle; `pixelScale` is screen pixels per unit.
     virtual void Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) = 0;
+    // True when the geometry is made of quads that look best on whole pixels (text).
+    virtual bool SnapsToPixels() const { return false; }
 
 protected:
     Graphic() = default;

@@ -51,6 +51,7 @@ public:
     const TextLayoutResult& Layout();
 
     void Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) override;
+    bool SnapsToPixels() const override { return true; }
 
 private:
     struct Settings {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 namespace engine {
 namespace {
 
@@ -63,6 +65,15 @@ void UiMesh::AddConvex(const BatchKey& key, std::span<const SpriteVertex> corner
 void UiMesh::Transform(const glm::mat4& matrix) {
     for (Piece& piece : pieces_) {
         for (SpriteVertex& v : piece.vertices) v.position = glm::vec2(matrix * glm::vec4(v.position, 0.0f, 1.0f));
+    }
+}
+
+void UiMesh::SnapQuads() {
+    for (Piece& piece : pieces_) {
+        for (size_t i = 0; i + 3 < piece.vertices.size(); i += 4) {
+            glm::vec2 shift = glm::round(piece.vertices[i].position) - piece.vertices[i].position;
+            for (size_t k = i; k < i + 4; ++k) piece.vertices[k].position += shift;
+        }
     }
 }
 

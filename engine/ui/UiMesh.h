@@ -40,6 +40,9 @@ public:
     void Transform(const glm::mat4& matrix);
     // Cuts every triangle to a rectangle, dropping what lies outside.
     void Clip(const UiRect& rect);
+    // Moves each quad (four vertices from AddQuad) by under half a pixel so that its first
+    // corner lands on a whole pixel: glyph pictures drawn one texel per pixel stay sharp.
+    void SnapQuads();
     // Multiplies every vertex colour's alpha.
     void FadeBy(float alpha);
 

@@ -23,6 +23,8 @@ public:
     virtual void EndOfTheLevel(int offset, int level) = 0;
     // Marks chunk mesh `index` (0 to 7) for rebuilding late in the frame.
     virtual void RedrawChunk(int index) = 0;
+    // Places a block's object without a drop-in (floors redrawn in bulk); characters only with isNpc.
+    virtual void CreateBlockWithoutFall(BlockInfo info, bool isNpc) = 0;
 
     // The camera's turn around the building while the outer walls go up: started, advanced to a
     // progress from 0 to 1, and ended.

@@ -52,10 +52,35 @@ std::vector<int> BuildOrder::Snake(glm::ivec3 start, glm::ivec3 size, engine::Ra
     return Snake(start, size, type, followByX);
 }
 
-std::vector<int> BuildOrder::ForLayout(const std::string& layoutName, glm::ivec3 start, glm::ivec3 size,
-                                       engine::Random& random) {
-    if (layoutName == "cake" || layoutName == "pizza") return Snake(start, size, random);
-    if (layoutName == "pigeon" || layoutName == "helicopter" || layoutName == "nyancat") {
+namespace {
+
+// A seed that depends on every field of a floor's look (FNV-1a).
+uint32_t SeedOf(const FloorSettings& look) {
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (value >> (8 * i)) & 255u;
+            hash *= 16777619u;
+        }
+    };
+    for (const std::string* text : {&look.layoutName, &look.paletteName}) {
+        for (char c : *text) mix(static_cast<unsigned char>(c));
+        mix(0);
+    }
+    for (int value : {look.deg, int(look.flipX), int(look.flipZ), look.deltaX, look.deltaZ}) mix(static_cast<uint32_t>(value));
+    return hash;
+}
+
+}  // namespace
+
+std::vector<int> BuildOrder::ForFloor(const FloorSettings& look, glm::ivec3 start, glm::ivec3 size) {
+    const std::string& name = look.layoutName;
+    if (name == "cake" || name == "pizza") {
+        engine::Random random(SeedOf(look));
+        return Snake(start, size, random);
+    }
+    if (name == "pigeon" || name == "helicopter" || name == "nyancat") {
+        engine::Random random(SeedOf(look));
         int corner = random.Range(1, 4);
         return Snake(start, size, corner, corner != 2);
     }

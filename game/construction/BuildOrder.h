@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/foundation/BlockInfo.h"
+#include "game/foundation/FloorSettings.h"
 
 namespace engine {
 class Random;
@@ -28,10 +29,11 @@ public:
     static std::vector<int> Snake(glm::ivec3 start, glm::ivec3 size, int type, bool followByX);
     // Snake from a random corner in a random direction.
     static std::vector<int> Snake(glm::ivec3 start, glm::ivec3 size, engine::Random& random);
-    // The rectangle order a layout is built in: random snakes for "cake" and "pizza", a snake from
+    // The rectangle order a floor is built in: random snakes for "cake" and "pizza", a snake from
     // corner 1 to 3 for "pigeon", "helicopter" and "nyancat", the spiral for every other layout.
-    static std::vector<int> ForLayout(const std::string& layoutName, glm::ivec3 start, glm::ivec3 size,
-                                      engine::Random& random);
+    // The snake's corner is drawn from the floor's look, so a floor rebuilt from its history entry
+    // is built (and, part-built, shown) in the same order.
+    static std::vector<int> ForFloor(const FloorSettings& look, glm::ivec3 start, glm::ivec3 size);
 
     // The blocks of `cur` in build order on top of `prev` (null for none): the carried ceiling of
     // prev, cur's floor tiles from the middle outwards, stairs, outer walls, inner walls, doors,

@@ -26,6 +26,13 @@ public:
     virtual void LastBlockOfTheFloor() = 0;
     // How many blocks of the floor being built are still to come.
     virtual void SetBlocksCount(int count) = 0;
+    // A redrawn floor is counted: one, or many at once without drawing them.
+    virtual void PlusLevel() = 0;
+    virtual void PlusLevels(int count) = 0;
+    // The redrawn newest floor becomes the one being built: its stream length, position and type.
+    virtual void DrawnFloors(int length, int index, int floorIndex) = 0;
+    // The income of the floor being drawn: its character places and floor type.
+    virtual void UpdateProfit(int npcCount, int index) = 0;
 };
 
 }  // namespace game

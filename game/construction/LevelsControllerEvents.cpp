@@ -24,4 +24,20 @@ void LevelsControllerEvents::SetBlocksCount(int count) {
     if (Controller::levels) Controller::levels->SetBlocksCount(count);
 }
 
+void LevelsControllerEvents::PlusLevel() {
+    if (Controller::levels) Controller::levels->PlusLevel();
+}
+
+void LevelsControllerEvents::PlusLevels(int count) {
+    if (Controller::levels) Controller::levels->PlusLevels(count);
+}
+
+void LevelsControllerEvents::DrawnFloors(int length, int index, int floorIndex) {
+    if (Controller::levels) Controller::levels->DrawnFloors(length, index, floorIndex);
+}
+
+void LevelsControllerEvents::UpdateProfit(int npcCount, int index) {
+    if (Controller::levels) Controller::levels->UpdateProfit(npcCount, index);
+}
+
 }  // namespace game

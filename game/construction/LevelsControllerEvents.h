@@ -12,6 +12,10 @@ public:
     int LevelsCount() const override;
     void LastBlockOfTheFloor() override;
     void SetBlocksCount(int count) override;
+    void PlusLevel() override;
+    void PlusLevels(int count) override;
+    void DrawnFloors(int length, int index, int floorIndex) override;
+    void UpdateProfit(int npcCount, int index) override;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/foundation/Controller.h"
 #include "game/foundation/OuterWallWalk.h"
 #include "game/foundation/ResourcesController.h"
+#include "game/services/Analytics.h"
 
 namespace game {
 
@@ -143,6 +144,8 @@ FloorType& MapGenerator::Slot(glm::ivec3 size) {
 std::shared_ptr<FloorType> MapGenerator::PrepareNextLevel(const std::shared_ptr<FloorSettings>& settings) {
     const Floor& layout = LayoutFor(*settings);
     Create(Slot(layout.size), layout, settings);
+    // By now the settings hold the drawn offset and any turn the search added.
+    Analytics::SendCurrentFloor(settings->ToString());
     return forNext;
 }
 
@@ -353,7 +356,7 @@ void MapGenerator::Create(FloorType& t, const Floor& layout, const std::shared_p
         t.bonus.push_back(std::move(block));
     }
     t.npcCount = npcCount;
-    t.spiral = BuildOrder::ForLayout(name, placement.low, placement.size, Rng());
+    t.spiral = BuildOrder::ForFloor(*settings, placement.low, placement.size);
     t.walls = std::unordered_set<int>(layout.walls.begin(), layout.walls.end());
     glm::ivec2 far{placement.far.x, placement.far.z};
     t.outerWallsSpiral = OuterWallWalk::Walk(wallGrid, OuterWallWalk::StartCell(wallCells, far));

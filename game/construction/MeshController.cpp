@@ -5,12 +5,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/construction/CubeMesh.h"
 #include "game/construction/BlockStream.h"
 #include "game/construction/BlockWorldHost.h"
 #include "game/foundation/Controller.h"
 #include "game/scene/AmbientMusic.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/LightController.h"
+#include "game/scene/SmokePuff.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -34,23 +37,54 @@ void MeshController::Awake() {
             cameraSmooth = main->GetGameObject().GetComponent<CameraForwardSmooth>();
         }
     }
+    MakeMissingTemplates();
+    pool_ = std::make_unique<Pool<Bounce>>(*cube);
+    customPool_ = std::make_unique<Pool<Bounce>>(*customCube);
+    coinPool_ = std::make_unique<Pool<Coin>>(*coin);
+    resourcePool_ = std::make_unique<Pool<Pickup>>(*resourcePickup);
+    smokePool_ = std::make_unique<Pool<engine::GameObject>>(*smokePuff);
+}
+
+void MeshController::MakeMissingTemplates() {
     engine::Scene& scene = GetScene();
-    engine::GameObject* owner = &GetGameObject();
-    pool_ = std::make_unique<BlockWorldPool>(scene, cube, owner);
-    customPool_ = std::make_unique<BlockWorldPool>(scene, customCube, owner);
-    coinPool_ = std::make_unique<BlockWorldPool>(scene, coin, owner);
-    resourcePool_ = std::make_unique<BlockWorldPool>(scene, resourcePickup, owner);
-    smokePool_ = std::make_unique<BlockWorldPool>(scene, smokePuff, owner);
+    if (!cube) {
+        engine::GameObject* made = scene.CreateTemplate("Cube");
+        made->AddComponent<Bounce>();
+        made->AddComponent<engine::MeshRenderer>();
+        made->AddComponent<CubeMesh>();
+        cube = made;
+    }
+    if (!customCube) {
+        engine::GameObject* made = scene.CreateTemplate("CustomCube");
+        made->AddComponent<Bounce>();
+        made->AddComponent<engine::MeshRenderer>();
+        customCube = made;
+    }
+    if (!coin) {
+        engine::GameObject* made = scene.CreateTemplate("Coin");
+        made->AddComponent<Coin>();
+        coin = made;
+    }
+    if (!resourcePickup) {
+        engine::GameObject* made = scene.CreateTemplate("Resource");
+        made->AddComponent<Pickup>();
+        resourcePickup = made;
+    }
+    if (!smokePuff) {
+        engine::GameObject* made = scene.CreateTemplate("Smoke");
+        made->AddComponent<SmokePuff>();
+        smokePuff = made;
+    }
 }
 
 void MeshController::Start() {
     if (!ui) ui = Controller::ui;
     blocksPerClick = blocksPerClickPermanent;
     blocksSpeed = idleSpeed;
-    pool_->Prepopulate(FALLING_CUBES);
-    customPool_->Prepopulate(CUSTOM_BLOCKS);
-    coinPool_->Prepopulate(COINS);
-    smokePool_->Prepopulate(SMOKE_PUFFS);
+    pool_->PrepopulateBlockPool(FALLING_CUBES);
+    customPool_->PrepopulateBlockPool(CUSTOM_BLOCKS);
+    coinPool_->PrepopulateBlockPool(COINS);
+    smokePool_->PrepopulateBlockPool(SMOKE_PUFFS);
 }
 
 void MeshController::Update() {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,15 +12,14 @@
 #include "engine/core/Input.h"
 #include "engine/render/CameraView.h"
 #include "game/construction/BlockWorldEvents.h"
-#include "game/construction/BlockWorldPool.h"
+#include "game/construction/Pool.h"
 #include "game/construction/GameMode.h"
+#include "game/scene/Bounce.h"
+#include "game/scene/Coin.h"
 #include "game/scene/LandingListener.h"
+#include "game/scene/Pickup.h"
 #include "game/scene/SoundController.h"
 
-namespace engine {
-class Mesh;
-class MeshData;
-}
 
 namespace game {
 
@@ -29,6 +27,7 @@ class AmbientMusic;
 class BlockStream;
 class BlockWorldHost;
 class CameraForwardSmooth;
+class ChunkMeshHost;
 class LightController;
 class UIController;
 
@@ -54,11 +53,12 @@ public:
     int currentBlocksCount = 0;  // landed blocks since the last coin
     float droneY = 12.0f;
     int size = 1;
-    const engine::GameObject* cube = nullptr;        // falling cube template (Bounce)
-    const engine::GameObject* customCube = nullptr;  // own-mesh block template (Bounce, MeshRenderer)
-    const engine::GameObject* coin = nullptr;        // coin template (Coin)
-    const engine::GameObject* resourcePickup = nullptr;  // resource template (Pickup)
-    const engine::GameObject* smokePuff = nullptr;   // smoke template; it hides itself when done
+    // Templates the pools copy; plain built-in ones are made at creation for any left unset.
+    const engine::GameObject* cube = nullptr;        // falling cube: Bounce, CubeMesh, MeshRenderer
+    const engine::GameObject* customCube = nullptr;  // own-mesh block: Bounce, MeshRenderer
+    const engine::GameObject* coin = nullptr;        // Coin
+    const engine::GameObject* resourcePickup = nullptr;  // Pickup
+    const engine::GameObject* smokePuff = nullptr;   // hides itself when its puff ends
 
     // Collaborators, set by the scene; each lives for the whole run.
     BlockStream* sequence = nullptr;
@@ -68,6 +68,9 @@ public:
     AmbientMusic* ambientMusic = nullptr;
     LightController* light = nullptr;
     CameraForwardSmooth* cameraSmooth = nullptr;  // the main camera's, found at creation when unset
+    // The chunk meshes and bakes of the window: changed cells go there late in the frame. Without
+    // one the changes wait in TakeDirtyCells / TakeDirtyChunks.
+    ChunkMeshHost* chunkMeshes = nullptr;
 
     // The build rate and its state.
     int blocksSpeed = 5;
@@ -95,13 +98,10 @@ public:
     static inline int DroneLayer = -1;
     static inline int BonusChestLayer = -1;
 
-    // Hooks of the chunk meshes and bakes, which draw what the block world hands them.
-    std::function<void(int, int, int, int, int, int)> onMeshAroundStairs;
-    std::function<void(int offset, int level)> onBakeFloor;
-
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     // Touch control, every frame: whether a finger holds the scene, and whether the touch moves the
     // camera or hit a tappable object.
@@ -118,8 +118,8 @@ public:
 
     // Gives one emitted block its object, place and orientation and starts its drop-in.
     void CreateBlock(BlockInfo info, float timeOffset);
-    // Euler angles (degrees) of a block with its own mesh: its rotation, mirror flags and symmetry.
-    static glm::vec3 OwnMeshEuler(const BlockInfo& info);
+    // Places a block at once, without a drop-in (redraws and bulk placement).
+    void CreateBlockWithoutFall(BlockInfo info, bool isNpc);
 
     // Landing reports of the drop-ins.
     void FirstHitOfObject(Bounce& bounce, const glm::vec3& position, const std::string& sound) override;
@@ -161,17 +161,17 @@ public:
     void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override;
     void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override;
     void EndOfTheLevel(int offset, int level) override;
-    void RedrawChunk(int index) override { dirtyChunks_.push_back(index); }
+    void RedrawChunk(int index) override;
     void StartOuterWallsSweep() override;
     void SetOuterWalls(float progress) override;
     void EndOuterWallsSweep() override;
     void SetCameraToCenter() override;
 
-    BlockWorldPool* CubePool() const { return pool_.get(); }
-    BlockWorldPool* CustomPool() const { return customPool_.get(); }
-    BlockWorldPool* CoinPool() const { return coinPool_.get(); }
-    BlockWorldPool* ResourcePool() const { return resourcePool_.get(); }
-    BlockWorldPool* SmokePool() const { return smokePool_.get(); }
+    const Pool<Bounce>& CubePool() const { return *pool_; }
+    const Pool<Bounce>& CustomPool() const { return *customPool_; }
+    const Pool<Coin>& CoinPool() const { return *coinPool_; }
+    const Pool<Pickup>& ResourcePool() const { return *resourcePool_; }
+    const Pool<engine::GameObject>& SmokePool() const { return *smokePool_; }
 
 private:
     void EmitStep(int count, float fallOffset);
@@ -179,22 +179,23 @@ private:
     void StopHold();
     void CountHoldWithNothingToBuild(bool pressed, bool hasNext, bool isUserInputControl);
     void PlayLandingSound(const BlockInfo& info, const std::string& soundName, const glm::vec3& position);
-    engine::GameObject* SpawnObject(BlockInfo& info, glm::vec3& position);
-    engine::GameObject* SpawnOwnMesh(BlockInfo& info, glm::vec3& position);
-    void SpawnItem(const BlockInfo& info, const glm::vec3& position, const glm::vec3& euler);
-    void ShowKind(engine::GameObject& object, const MeshBlock& kind);
+    void MakeMissingTemplates();
+    Bounce& SpawnObject(BlockInfo& info);
+    Bounce& SpawnOwnMesh(BlockInfo& info);
+    void SpawnItem(const BlockInfo& info, const engine::GameObject& holder);
+    Bounce& PlainCube(const std::shared_ptr<MeshBlock>& kind);
+    Bounce& OwnMeshObject(const std::shared_ptr<MeshBlock>& kind);
     void MarkCell(int x, int row, int z);
     int LandingHeight(int x, int z) const;
     glm::vec2 ScreenPoint(const glm::vec3& world) const;
     engine::Ray ScreenRay(const glm::vec2& screen) const;
     engine::Ray CoinCounterRay() const;
 
-    std::unique_ptr<BlockWorldPool> pool_;
-    std::unique_ptr<BlockWorldPool> customPool_;
-    std::unique_ptr<BlockWorldPool> coinPool_;
-    std::unique_ptr<BlockWorldPool> resourcePool_;
-    std::unique_ptr<BlockWorldPool> smokePool_;
-    std::unordered_map<const engine::MeshData*, std::shared_ptr<engine::Mesh>> meshes_;
+    std::unique_ptr<Pool<Bounce>> pool_;
+    std::unique_ptr<Pool<Bounce>> customPool_;
+    std::unique_ptr<Pool<Coin>> coinPool_;
+    std::unique_ptr<Pool<Pickup>> resourcePool_;
+    std::unique_ptr<Pool<engine::GameObject>> smokePool_;
     std::vector<glm::ivec3> dirtyCells_;
     std::vector<int> dirtyChunks_;
     float planesTranslation_ = 0.0f;

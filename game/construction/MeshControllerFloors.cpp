@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "game/construction/ChunkMeshHost.h"
 #include "game/construction/MeshController.h"
 #include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
@@ -8,16 +9,14 @@ namespace game {
 
 void MeshController::EndOfTheLevel(int offset, int /*level*/) {
     // Blocks and coins still in the air move down with the levels they belong to.
-    for (BlockWorldPool* pool : {pool_.get(), customPool_.get()}) {
-        for (engine::GameObject* object : pool->Objects()) {
-            auto* bounce = object->GetComponent<Bounce>();
-            if (object->ActiveSelf() && bounce && bounce->IsRunning()) bounce->ShiftDown(offset);
+    for (Pool<Bounce>* pool : {pool_.get(), customPool_.get()}) {
+        for (Bounce* bounce : *pool) {
+            if (bounce->GetGameObject().ActiveSelf() && bounce->IsRunning()) bounce->ShiftDown(offset);
         }
     }
-    for (engine::GameObject* object : coinPool_->Objects()) {
-        auto* flying = object->GetComponent<Coin>();
-        if (!object->ActiveSelf() || !flying) continue;
-        auto& transform = object->GetTransform();
+    for (Coin* flying : *coinPool_) {
+        if (!flying->GetGameObject().ActiveSelf()) continue;
+        auto& transform = flying->GetTransform();
         transform.SetPosition(transform.Position() - glm::vec3(0.0f, static_cast<float>(offset), 0.0f));
         flying->target.y -= static_cast<float>(offset);
     }
@@ -27,11 +26,11 @@ void MeshController::EndOfTheLevel(int offset, int /*level*/) {
 }
 
 void MeshController::CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) {
-    if (onMeshAroundStairs) onMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
+    if (chunkMeshes) chunkMeshes->CreateMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
 }
 
 void MeshController::SwapChunksContentAndDrawPreviousFloor(int offset, int level) {
-    if (onBakeFloor) onBakeFloor(offset, level);
+    if (chunkMeshes) chunkMeshes->SwapChunksContentAndDrawPreviousFloor(offset, level);
 }
 
 void MeshController::TranslatePlanes(float offset) { planesTranslation_ += offset; }

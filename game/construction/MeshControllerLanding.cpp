@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/construction/BlockStream.h"
 #include "game/construction/BlockWorldHost.h"
+#include "game/construction/ChunkMeshHost.h"
 #include "game/construction/MeshController.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "game/scene/Bounce.h"
@@ -47,7 +48,7 @@ void MeshController::FirstHitOfObject(Bounce& bounce, const glm::vec3& position,
         }
     }
     if (engine::Random::Shared().Range(0, 10) >= SMOKE_CHANCE_FROM) {
-        engine::GameObject* smoke = smokePool_->Get();
+        engine::GameObject* smoke = smokePool_->GetCubeFromPool();
         smoke->GetTransform().SetPosition(position);
         smoke->SetActive(true);
     }
@@ -99,9 +100,8 @@ void MeshController::AddToMesh(engine::GameObject& object, const BlockInfo& info
 }
 
 void MeshController::PullCoin(const glm::vec3& position, int count) {
-    engine::GameObject* object = coinPool_->Get();
-    auto* flying = object->GetComponent<Coin>();
-    if (!flying) flying = object->AddComponent<Coin>();
+    Coin* flying = coinPool_->GetCubeFromPool();
+    engine::GameObject* object = &flying->GetGameObject();
     object->GetTransform().SetPosition(position);
     flying->target = GetRandomPointNear(position);
     flying->value = levels ? levels->CalculatePointsForCount(count) : 0.0;
@@ -113,10 +113,8 @@ void MeshController::PullCoin(const glm::vec3& position, int count) {
 
 void MeshController::PullProfit(glm::vec3 position, int index, std::function<glm::vec2(int)> getCounterScreenPos,
                                 double value) {
-    engine::GameObject* object = resourcePool_->Get();
-    auto* pickup = object->GetComponent<Pickup>();
-    if (!pickup) pickup = object->AddComponent<Pickup>();
-    object->GetTransform().SetPosition(position);
+    Pickup* pickup = resourcePool_->GetCubeFromPool();
+    pickup->GetTransform().SetPosition(position);
     pickup->value = value;
     pickup->levels = levels;
     auto get = [this, counter = std::move(getCounterScreenPos)](int resource) {
@@ -128,16 +126,16 @@ void MeshController::PullProfit(glm::vec3 position, int index, std::function<glm
 
 void MeshController::PickupMoneyAndResources(const std::function<void(int, double)>& sum) {
     double total = 0;
-    for (engine::GameObject* object : coinPool_->Objects()) {
-        if (!object->ActiveSelf()) continue;
-        if (auto* flying = object->GetComponent<Coin>()) total += flying->value;
-        object->SetActive(false);
+    for (Coin* flying : *coinPool_) {
+        if (!flying->GetGameObject().ActiveSelf()) continue;
+        total += flying->value;
+        flying->GetGameObject().SetActive(false);
     }
     if (total > 0) sum(-1, total);
-    for (engine::GameObject* object : resourcePool_->Objects()) {
-        if (!object->ActiveSelf()) continue;
-        if (auto* pickup = object->GetComponent<Pickup>()) sum(pickup->index, pickup->value);
-        object->SetActive(false);
+    for (Pickup* pickup : *resourcePool_) {
+        if (!pickup->GetGameObject().ActiveSelf()) continue;
+        sum(pickup->index, pickup->value);
+        pickup->GetGameObject().SetActive(false);
     }
 }
 
@@ -204,6 +202,17 @@ void MeshController::MarkCell(int x, int row, int z) {
         return;
     }
     dirtyCells_.emplace_back(x, row, z);
+}
+
+void MeshController::RedrawChunk(int index) { dirtyChunks_.push_back(index); }
+
+void MeshController::LateUpdate() {
+    if (!chunkMeshes) return;
+    for (const glm::ivec3& cell : dirtyCells_) chunkMeshes->RedrawChunk(cell.x, cell.y, cell.z);
+    for (int index : dirtyChunks_) chunkMeshes->RedrawChunk(index);
+    dirtyCells_.clear();
+    dirtyChunks_.clear();
+    chunkMeshes->RebuildDirtyChunks();
 }
 
 std::vector<glm::ivec3> MeshController::TakeDirtyCells() { return std::exchange(dirtyCells_, {}); }

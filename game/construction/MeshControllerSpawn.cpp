@@ -1,46 +1,30 @@
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Rotation.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/construction/BlockPlacement.h"
 #include "game/construction/BlockStream.h"
 #include "game/construction/BlockWorldHost.h"
+#include "game/construction/CubeMesh.h"
 #include "game/construction/MeshController.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
-#include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
 
 namespace game {
 
 namespace {
-// A mirror flag of 0 counts as 1.
-bool Mirrored(int flag) { return flag == -1; }
-
-float YawOfSymmetry(const BlockType& cell, int symmetry) {
-    float d = static_cast<float>(cell.d);
-    bool x = Mirrored(cell.xs), z = Mirrored(cell.zs), y = Mirrored(cell.ys);
-    if (symmetry == 2) {
-        float turn = (x && z) ? 180.0f : x ? 90.0f : z ? -90.0f : 0.0f;
-        return d + turn + (y ? 90.0f : 0.0f);
-    }
-    if (symmetry == 1) return x ? d + 180.0f : d;
-    return d;
-}
-
 bool HasFlag(const BlockInfo& info, int flag) { return (info.mask & flag) != 0; }
-}  // namespace
 
-glm::vec3 MeshController::OwnMeshEuler(const BlockInfo& info) {
-    int symmetry = info.block ? info.block->symmetry : 0;
-    float pitch = Mirrored(info.parameters.ys) ? 180.0f : 0.0f;
-    return glm::vec3(pitch, YawOfSymmetry(info.parameters, symmetry), 0.0f);
+void Put(engine::GameObject& object, const BlockPose& pose) {
+    auto& transform = object.GetTransform();
+    transform.SetPosition(pose.position);
+    transform.SetRotation(pose.rotation);
+    transform.SetLocalScale(glm::vec3(1.0f));
 }
+}  // namespace
 
 void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
     if (!info.block) return;
@@ -49,58 +33,41 @@ void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
     if (HasFlag(info, BlockOrderMask::LAST_OF_THE_FLOOR) && cameraSmooth && sequence) {
         cameraSmooth->SetAxis(sequence->CurrentCenter(), sequence->CurrentSize());
     }
-    const BlockType& cell = info.parameters;
-    glm::vec3 position(cell.x, cell.y + info.offset, cell.z);
     if (HasFlag(info, BlockOrderMask::LAST) && levels) levels->CreateLastBlockOfTheFloor(info.level);
     bool character = info.block->type == BlockModelType::NPC;
-    engine::GameObject* object = SpawnObject(info, position);
-    info.yUp = Mirrored(cell.ys);
-    auto* bounce = object->GetComponent<Bounce>();
-    if (!bounce) bounce = object->AddComponent<Bounce>();
-    bounce->type = info;
-    bounce->listener = this;
-    object->SetActive(true);
+    Bounce& bounce = SpawnObject(info);
+    info.yUp = info.parameters.ys == -1;
+    bounce.type = info;
+    bounce.listener = this;
+    bounce.GetGameObject().SetActive(true);
     // Characters start their fall at once; blocks carry how late their step was.
-    bounce->Fall(false, character ? 0.0f : timeOffset, true);
-    if (!character && cameraSmooth) cameraSmooth->SetTarget(glm::vec3(cell.x, 0.0f, cell.z));
+    bounce.Fall(false, character ? 0.0f : timeOffset, true);
+    if (!character && cameraSmooth) cameraSmooth->SetTarget(glm::vec3(info.parameters.x, 0.0f, info.parameters.z));
 }
 
-engine::GameObject* MeshController::SpawnObject(BlockInfo& info, glm::vec3& position) {
-    const MeshBlock& kind = *info.block;
+Bounce& MeshController::SpawnObject(BlockInfo& info) {
     // A character drops in as its block's own-mesh stand-in until the character controller places
     // the walking figure; it pays its share through the same touch-down.
-    if (kind.mesh || kind.type == BlockModelType::PAINTING || kind.type == BlockModelType::NPC) {
-        return SpawnOwnMesh(info, position);
-    }
-    engine::GameObject* object = pool_->Get();
-    object->GetTransform().SetPosition(position);
-    object->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    ShowKind(*object, kind);
-    return object;
+    if (BlockPlacement::IsTurned(info) || info.block->type == BlockModelType::NPC) return SpawnOwnMesh(info);
+    Bounce& bounce = PlainCube(info.block);
+    Put(bounce.GetGameObject(), BlockPlacement::Place(info, info.parameters.y + info.offset));
+    return bounce;
 }
 
-engine::GameObject* MeshController::SpawnOwnMesh(BlockInfo& info, glm::vec3& position) {
-    const BlockType& cell = info.parameters;
-    if (Mirrored(cell.ys)) position.y += 1.0f;
-    engine::GameObject* object = customPool_->Get();
-    ShowKind(*object, *info.block);
-    auto& transform = object->GetTransform();
-    glm::vec3 euler = OwnMeshEuler(info);
-    transform.SetPosition(position);
-    transform.SetLocalScale(glm::vec3(1.0f));
-    transform.SetEulerAngles(euler);
-    if (cell.i && !cell.i->empty()) {
-        object->SetActive(true);  // taken, so the pool cannot hand it out again for the item
-        SpawnItem(info, position, euler);
+Bounce& MeshController::SpawnOwnMesh(BlockInfo& info) {
+    Bounce& bounce = OwnMeshObject(info.block);
+    engine::GameObject& object = bounce.GetGameObject();
+    Put(object, BlockPlacement::Place(info, info.parameters.y + info.offset));
+    const std::optional<std::string>& item = info.parameters.i;
+    if (item && !item->empty()) {
+        object.SetActive(true);  // taken, so the pool cannot hand it out again for the item
+        SpawnItem(info, object);
     }
-    if (info.block->type == BlockModelType::DOOR) {
-        transform.Translate(glm::vec3(doorOffset, 0.0f, doorOffset));
-    }
-    info.mesh = object;
-    return object;
+    info.mesh = &object;
+    return bounce;
 }
 
-void MeshController::SpawnItem(const BlockInfo& info, const glm::vec3& position, const glm::vec3& euler) {
+void MeshController::SpawnItem(const BlockInfo& info, const engine::GameObject& holder) {
     const std::string& name = *info.parameters.i;
     std::shared_ptr<MeshBlock> kind;
     if (Controller::resources) {
@@ -112,34 +79,52 @@ void MeshController::SpawnItem(const BlockInfo& info, const glm::vec3& position,
                              info.name, info.parameters.x, info.parameters.y, info.parameters.z, name);
         return;
     }
-    engine::GameObject* item = customPool_->Get();
-    ShowKind(*item, *kind);
-    item->GetTransform().SetPosition(position);
-    item->GetTransform().SetEulerAngles(euler);
-    item->GetTransform().SetLocalScale(glm::vec3(1.0f));
-    auto* bounce = item->GetComponent<Bounce>();
-    if (!bounce) bounce = item->AddComponent<Bounce>();
-    bounce->listener = this;
-    item->SetActive(true);
-    bounce->Fall(false, 0.0f, false);  // decoration: it reports nothing
+    Bounce& item = OwnMeshObject(kind);
+    const auto& from = holder.GetTransform();
+    Put(item.GetGameObject(), BlockPose{from.Position(), from.Rotation()});
+    item.listener = this;
+    item.GetGameObject().SetActive(true);
+    item.Fall(false, 0.0f, false);  // decoration: it reports nothing
 }
 
-void MeshController::ShowKind(engine::GameObject& object, const MeshBlock& kind) {
-    auto* renderer = object.GetComponent<engine::MeshRenderer>();
-    if (!renderer || !kind.mesh) return;
-    std::shared_ptr<engine::Mesh>& mesh = meshes_[kind.mesh.get()];
-    if (!mesh) mesh = std::make_shared<engine::Mesh>(*kind.mesh);
-    renderer->mesh = mesh;
+Bounce& MeshController::PlainCube(const std::shared_ptr<MeshBlock>& kind) {
+    Bounce* bounce = pool_->GetCubeFromPool();
+    if (auto* cubeMesh = bounce->GetGameObject().GetComponent<CubeMesh>()) cubeMesh->SetType(kind);
+    return *bounce;
+}
+
+Bounce& MeshController::OwnMeshObject(const std::shared_ptr<MeshBlock>& kind) {
+    Bounce* bounce = customPool_->GetCubeFromPool();
+    auto* renderer = bounce->GetGameObject().GetComponent<engine::MeshRenderer>();
+    if (renderer && kind->mesh) renderer->mesh = CubeMesh::MeshOfKind(*kind);
+    return *bounce;
+}
+
+void MeshController::CreateBlockWithoutFall(BlockInfo info, [[maybe_unused]] bool isNpc) {
+    if (!info.block) return;
+    const BlockType& cell = info.parameters;
+    int row = cell.y + info.offset;
+    // Characters (isNpc) are placed by the character controller, which draws its own figures.
+    if (info.block->type == BlockModelType::NPC) return;
+    if (!BlockPlacement::IsTurned(info)) {
+        MarkCell(cell.x, row, cell.z);  // the chunk mesh draws it
+        return;
+    }
+    Bounce& bounce = OwnMeshObject(info.block);
+    engine::GameObject& object = bounce.GetGameObject();
+    Put(object, BlockPlacement::Place(info, row));
+    object.SetActive(true);
+    const std::optional<std::string>& item = cell.i;
+    if (item && !item->empty()) {
+        SpawnItem(info, object);
+    }
 }
 
 void MeshController::DrawFallingBlock(const BlockInfo& info, int row) {
     if (!info.block || info.block->type == BlockModelType::NPC) return;
     engine::GameObject* object = info.block->type != BlockModelType::BLOCK ? info.mesh : nullptr;
     bool fromPool = object == nullptr;
-    if (fromPool) {
-        object = info.block->mesh ? customPool_->Get() : pool_->Get();
-        ShowKind(*object, *info.block);
-    }
+    if (fromPool) object = &(info.block->mesh ? OwnMeshObject(info.block) : PlainCube(info.block)).GetGameObject();
     const BlockType& cell = info.parameters;
     glm::vec3 position(cell.x, row, cell.z);
     object->GetTransform().SetPosition(position);

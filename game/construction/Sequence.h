@@ -89,6 +89,12 @@ public:
     // Empties the window, the stream and the row bookkeeping for a new location.
     void Clear();
 
+    // Redraws a saved location from its floor history: the last 42 floors are drawn (older ones
+    // only counted), the older of them baked, the newest replayed up to lastFloorCount blocks.
+    void DrawHistory(std::vector<std::shared_ptr<FloorSettings>> floorQueue, int lastFloorCount);
+    // Draws one floor of that redraw.
+    void Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast, bool nextIsLast, int count, bool isFirst);
+
     // Starts a location without floors: the ground floor "hall" is placed, its tiles shown, and
     // the rest of its stream parked until the first floor is queued.
     void PrepareFirstLevel();
@@ -104,10 +110,25 @@ public:
     // Points the camera at the centre of the floor grid.
     void SetCameraToCenter();
 
+    // Value copies of the floor history and the position in the newest floor, taken on the main
+    // thread for a save job that runs while building goes on.
+    struct HistorySnapshot {
+        std::vector<FloorSettings> floors;
+        int index = 0;
+    };
+    HistorySnapshot SnapshotHistory() const;
+
+    // The lowest baked level was destroyed: the lowest history level baked rises by one.
+    void MinusOneChild() {
+        if (lowestLevel != INT_MAX) ++lowestLevel;
+    }
+
     // Marks the column (x, z) inner for rows from..to-1, cut to the window.
     void MarkInnerColumn(int x, int z, int from, int to);
 
 private:
+    void DrawInfo(BlockInfo info, bool isLast, bool allowTrim = true);
+    void ReplayStream(FloorType* below, bool isLast, bool nextIsLast, int count);
     void SwapLevels();
     void FillInnerCurrent();
     void DrawFloor();

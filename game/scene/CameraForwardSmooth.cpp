@@ -22,11 +22,12 @@ constexpr float SCROLL_Y_SMOOTH_TIME = 0.1f;
 }  // namespace
 
 void CameraForwardSmooth::Awake() {
-    if (auto* camera = GetComponent<engine::Camera>()) main = camera;
+    lens_ = GetComponent<engine::Camera>();
+    if (lens_) main = lens_;
 }
 
 void CameraForwardSmooth::OnDestroy() {
-    if (main && main == GetComponent<engine::Camera>()) main = nullptr;
+    if (lens_ && main == lens_) main = nullptr;
 }
 
 const MeshController* CameraForwardSmooth::Blocks() const { return blocks ? blocks : Controller::mesh; }
@@ -133,7 +134,7 @@ void CameraForwardSmooth::LateUpdate() {
                                              smoothCameraDistanceVelocity, distanceTime, dt);
     Place();
     smoothFieldOfView = Mathf::SmoothDamp(smoothFieldOfView, TargetFieldOfView(), fieldOfViewVelocity, smoothTime, dt);
-    if (auto* camera = GetComponent<engine::Camera>()) camera->fieldOfView = smoothFieldOfView;
+    if (lens_) lens_->fieldOfView = smoothFieldOfView;
 }
 
 void CameraForwardSmooth::Place() {

@@ -99,6 +99,7 @@ private:
     const MeshController* Blocks() const;
     void Place();
 
+    engine::Camera* lens_ = nullptr;  // the camera on the same object, if any
     bool userRotation_ = false;
     bool userTranslation_ = false;
     bool userScale_ = false;

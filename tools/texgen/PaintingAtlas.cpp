@@ -77,10 +77,14 @@ void Portrait(Canvas& c, Noise& n) {
     const Colour skin = Mix(Colour(0.95f, 0.8f, 0.65f), Colour(0.55f, 0.38f, 0.25f), n.Next());
     const Colour cloth = Mix(Colour(0.15f, 0.15f, 0.3f), Colour(0.5f, 0.1f, 0.15f), n.Next());
     const Colour hair = Mix(Colour(0.1f, 0.07f, 0.05f), Colour(0.8f, 0.6f, 0.3f), n.Next());
-    c.Disc(32, 62, 22, cloth);
-    c.Disc(32, 28, 13, hair);
-    c.Disc(32, 31, 11, skin);
-    c.Fill(19, 17, 45, 24, hair);
+    for (int y = 42; y < TILE; ++y) {  // shoulders, cut off by the bottom edge (the canvas wraps)
+        const int half = int(std::sqrt(std::max(0.0f, 22.0f * 22.0f - float((y - 62) * (y - 62)))));
+        c.Fill(32 - half, y, 32 + half, y + 1, cloth);
+    }
+    c.Disc(32, 29, 12.5f, hair);
+    c.Fill(20, 29, 44, 44, hair);  // hair falling to the shoulders behind the face
+    c.Disc(32, 32, 10.5f, skin);
+    c.Fill(22, 19, 42, 25, hair);  // fringe
     c.Disc(28, 30, 1.2f, Colour(0.1f));
     c.Disc(36, 30, 1.2f, Colour(0.1f));
     c.Fill(29, 37, 35, 38, Shade(skin, -0.35f));

@@ -141,14 +141,15 @@ TEST_F(CanvasTest, TheInterfaceCameraDrawsTheCanvasAndWorldCamerasLeaveItOut) {
     Camera* main = world->AddComponent<Camera>();
     main->cullingMask = ~LayerTable::Main().Mask({"UI"});
     NullRenderer renderer;
-    Canvas::RebuildAll(scene);
-    SceneRenderer().Render(scene, renderer, 2250, 4000);
+    Canvas::RebuildAll(scene, 1125, 2000);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+    SceneRenderer().Render(scene, renderer, 1125, 2000);
     ASSERT_EQ(renderer.LastFrame().size(), 1u);
     EXPECT_EQ(renderer.LastFrame()[0].mesh, canvas->Batch().GetMesh().get());
     EXPECT_EQ(renderer.LastFrame()[0].cameraIndex, 1) << "drawn by the interface camera, after the world's";
 
     canvasObject->SetActive(false);
-    SceneRenderer().Render(scene, renderer, 2250, 4000);
+    SceneRenderer().Render(scene, renderer, 1125, 2000);
     EXPECT_TRUE(renderer.LastFrame().empty());
 }
 
@@ -210,7 +211,7 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     RectTransform* rect = Child("label");
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0, 1});
-    rect->SetAnchoredPosition({0, 500});
+    rect->SetAnchoredPosition({0.3f, 500.2f});  // off the pixel grid
     rect->SetSizeDelta({500, 100});
     Text* text = rect->GetGameObject().AddComponent<Text>();
     text->fontSize = 50;
@@ -220,10 +221,37 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     float height = Drawn().positions[1].y - Drawn().positions[0].y;
     GlyphMetrics h = Font::Default()->Glyph(U'H', 50);
     EXPECT_NEAR(height, h.height * 2, 1.0f) << "the glyph's height in screen pixels at two pixels per unit";
+    glm::vec2 corner(Drawn().positions[0]);
+    EXPECT_EQ(corner, glm::round(corner)) << "glyphs sit on whole pixels, one texel each";
     auto texture = canvas->Batch().Materials()[0]->GetTexture("_MainTex");
     ASSERT_NE(texture, nullptr);
     glm::vec2 uvLow = Drawn().uv0[0], uvHigh = Drawn().uv0[2];
     EXPECT_NEAR((uvHigh.y - uvLow.y) * texture->Height(), height, 1.0f) << "rasterised at 100 px, one texel per pixel";
+}
+
+TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {
+    UiImage* panel = Picture("panel", {0, 0}, {500, 500}, red);
+    panel->GetGameObject().AddComponent<RectMask>();
+    UiImage* button = Picture("button", {100, 100}, {100, 100}, blue, &panel->GetGameObject());
+    button->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    UiImage* glow = Picture("glow", {100, 100}, {100, 100}, blue, &panel->GetGameObject());
+    glow->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    glow->raycastTarget = false;
+    UiImage* spilling = Picture("spilling", {450, 0}, {200, 100}, blue, &panel->GetGameObject());
+    spilling->GetComponent<RectTransform>()->SetAnchors({0, 0}, {0, 0});
+    canvas->Rebuild();
+
+    // Screen pixels are twice the units: the button covers (200..400, 200..400).
+    EXPECT_EQ(canvas->Raycast({300, 300}), (std::vector<Graphic*>{button, panel}));
+    EXPECT_EQ(canvas->Raycast({1100, 100}), std::vector<Graphic*>{}) << "the part outside the mask takes no taps";
+    EXPECT_EQ(canvas->Raycast({950, 100}), (std::vector<Graphic*>{spilling, panel}));
+    button->GetGameObject().SetActive(false);
+    EXPECT_EQ(canvas->Raycast({300, 300}), std::vector<Graphic*>{panel});
+
+    button->GetGameObject().SetActive(true);
+    button->GetTransform().SetLocalScale(glm::vec3(0.5f));  // a popping button: scaled about its corner pivot
+    EXPECT_EQ(canvas->Raycast({250, 250}).front(), button);
+    EXPECT_EQ(canvas->Raycast({350, 350}).front(), panel);
 }
 
 }  // namespace

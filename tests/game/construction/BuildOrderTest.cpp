@@ -26,8 +26,23 @@ TEST(BuildOrderTest, SnakeStartsAtItsCornerAndSweepsBack) {
     EXPECT_EQ(BuildOrder::Snake({5, 0, 5}, {2, 1, 2}, 3, false), (Codes{606, 506, 505, 605}));
 }
 
+TEST(BuildOrderTest, ASnakeFloorIsBuiltInTheSameOrderWheneverItIsRebuilt) {
+    glm::ivec3 start{3, 0, 4}, size{5, 1, 7};
+    std::set<int> firstCells;
+    for (const char* layout : {"cake", "pizza", "pigeon", "helicopter", "nyancat"}) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            FloorSettings look(layout, "p", 90, true, false, dx, 1);
+            std::vector<int> order = BuildOrder::ForFloor(look, start, size);
+            EXPECT_EQ(order, BuildOrder::ForFloor(FloorSettings(look), start, size)) << layout << dx;
+            firstCells.insert(order.front());
+        }
+    }
+    EXPECT_GT(firstCells.size(), 1u);  // the corner still differs between floors
+    EXPECT_EQ(BuildOrder::ForFloor(FloorSettings("flat", "p", 0, false, false, 0, 0), start, size),
+              BuildOrder::Spiral(start, size));
+}
+
 TEST(BuildOrderTest, EveryRectangleOrderEmitsEachCellOnce) {
-    engine::Random random(7);
     glm::ivec3 start{3, 0, 4}, size{5, 1, 7};
     std::set<int> all;
     for (int x = 0; x < size.x; ++x) {
@@ -38,7 +53,9 @@ TEST(BuildOrderTest, EveryRectangleOrderEmitsEachCellOnce) {
         orders.push_back(BuildOrder::Snake(start, size, corner, true));
         orders.push_back(BuildOrder::Snake(start, size, corner, false));
     }
-    for (const char* layout : {"cake", "pigeon", "flat"}) orders.push_back(BuildOrder::ForLayout(layout, start, size, random));
+    for (const char* layout : {"cake", "pigeon", "flat"}) {
+        orders.push_back(BuildOrder::ForFloor(FloorSettings(layout, "p", 0, false, false, 0, 0), start, size));
+    }
     for (const Codes& order : orders) {
         EXPECT_EQ(order.size(), all.size());
         EXPECT_EQ(std::set<int>(order.begin(), order.end()), all);

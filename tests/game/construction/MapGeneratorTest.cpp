@@ -241,6 +241,10 @@ TEST(MapGeneratorTest, BadLayoutsAreRefusedWithTheirNameAndUnknownNamesFallBack)
     auto floor = f.map.PrepareNextLevelSyncNotFast(nullptr, GeneratorFixture::Look("from an old save"));
     EXPECT_EQ(floor->floor.Count(), 4u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "from an old save"));
+    auto look = GeneratorFixture::Look("hall");
+    look->paletteName = "retired palette";
+    EXPECT_EQ(f.map.PrepareNextLevelSyncNotFast(nullptr, look)->palette.paletteName, "p");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "retired palette"));
 }
 
 TEST(MapGeneratorTest, TheFastPlacementLeavesOutWhatTheCeilingHides) {

@@ -70,17 +70,17 @@ protected:
     }
     // The drop-in of the active pooled object showing block `x`, or null.
     Bounce* DropOf(int x) const {
-        for (BlockWorldPool* pool : {mesh->CubePool(), mesh->CustomPool()}) {
-            for (engine::GameObject* object : pool->Objects()) {
-                auto* bounce = object->GetComponent<Bounce>();
-                if (object->ActiveSelf() && bounce && bounce->type.parameters.x == x) return bounce;
+        for (const Pool<Bounce>* pool : {&mesh->CubePool(), &mesh->CustomPool()}) {
+            for (Bounce* bounce : *pool) {
+                if (bounce->GetGameObject().ActiveSelf() && bounce->type.parameters.x == x) return bounce;
             }
         }
         return nullptr;
     }
-    int ActiveCount(BlockWorldPool* pool) const {
+    template <class T>
+    static int ActiveCount(const Pool<T>& pool) {
         int n = 0;
-        for (engine::GameObject* object : pool->Objects()) n += object->ActiveSelf() ? 1 : 0;
+        for (T* item : pool) n += item->GetGameObject().ActiveSelf() ? 1 : 0;
         return n;
     }
 

@@ -31,6 +31,9 @@ public:
         calls.push_back("end " + std::to_string(offset) + " level " + std::to_string(level));
     }
     void RedrawChunk(int index) override { calls.push_back("chunk " + std::to_string(index)); }
+    void CreateBlockWithoutFall(BlockInfo info, bool isNpc) override {
+        placed.push_back(info.name + (isNpc ? " with characters" : ""));
+    }
     void StartOuterWallsSweep() override { calls.push_back("sweep start"); }
     void SetOuterWalls(float progress) override { progresses.push_back(progress); }
     void EndOuterWallsSweep() override { calls.push_back("sweep end"); }
@@ -44,6 +47,7 @@ public:
 
     std::vector<std::string> calls;
     std::vector<float> progresses;
+    std::vector<std::string> placed;
 };
 
 // A level controller with a queue of floors.
@@ -58,11 +62,21 @@ public:
     int LevelsCount() const override { return levelsCount; }
     void LastBlockOfTheFloor() override { ++lastBlocks; }
     void SetBlocksCount(int count) override { blocksCount = count; }
+    void PlusLevel() override { ++levelsCount; }
+    void PlusLevels(int count) override { levelsCount += count; }
+    void DrawnFloors(int length, int index, int floorIndex) override {
+        drawn = std::to_string(length) + " " + std::to_string(index) + " " + std::to_string(floorIndex);
+    }
+    void UpdateProfit(int npcCount, int index) override {
+        profits.push_back(std::to_string(npcCount) + " " + std::to_string(index));
+    }
 
     std::deque<NextFloorLook> queue;
     int levelsCount = 0;
     int lastBlocks = 0;
     int blocksCount = -1;
+    std::string drawn;
+    std::vector<std::string> profits;
 };
 
 // A generator and sequence wired to the fakes, with a box layout "hall" (4 x 4 tiles, a wall ring

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/construction/SequenceFixture.h"
+#include "tests/support/FakeAnalytics.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -38,6 +39,7 @@ TEST(SequenceTest, TheGroundFloorShowsItsTilesAndWaitsForTheFirstQueuedFloor) {
 }
 
 TEST(SequenceTest, TheLastBlockStartsTheQueuedFloorAtOnce) {
+    FakeAnalytics analytics;
     SequenceFixture f;
     f.StartLocation();
     f.Queue("flat");
@@ -55,6 +57,9 @@ TEST(SequenceTest, TheLastBlockStartsTheQueuedFloorAtOnce) {
     EXPECT_EQ(f.sequence.floorsHistory.back()->layoutName, "flat");
     EXPECT_EQ(f.sequence.floorsHistory.back(), f.map.cur->settings);
     EXPECT_FALSE(f.sequence.floorsHistory.back()->isRandDelta);  // its offset was drawn and kept
+    // The crash reports name the floor with the offset drawn for it.
+    ASSERT_FALSE(analytics.customKeys.empty());
+    EXPECT_EQ(analytics.customKeys.back(), "current_floor=" + f.sequence.floorsHistory.back()->ToString());
 }
 
 TEST(SequenceTest, WithNothingQueuedTheStreamWaitsUntilAFloorIsQueued) {
@@ -225,6 +230,9 @@ TEST(SequenceTest, BlocksOutsideTheWindowAreNotRecorded) {
     tests::LogCapture log;
     BlockInfo high = testing::Block(f.tile, 3, 45, 3, "high");
     EXPECT_NO_THROW(f.sequence.AddToReady(high));
+    BlockInfo beside = testing::Block(f.tile, 31, 0, -2, "beside");
+    EXPECT_NO_THROW(f.sequence.AddToReady(beside));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "beside"));
     BlockInfo above = testing::Block(f.tile, 3, 0, 3, "above");
     above.offset = 5;  // a window position above the current one
     f.sequence.AddToReady(above);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "game/construction/ChunkMeshes.h"
+#include "game/construction/LevelBaker.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Mesh;
+}  // namespace engine
+
+namespace game {
+
+class Sequence;
+
+// The meshing side of the block world in one place: the sixteen chunk meshes of the build
+// sequence's window, the baked levels of finished floors and the stairs mesh. The block world owns
+// one, shows its meshes in its scene objects and forwards the build sequence's mesh requests here.
+class ChunkMeshHost {
+public:
+    // Meshes `sequence`'s window and bakes under `oldLevels`; both live for the whole run.
+    ChunkMeshHost(Sequence& sequence, engine::GameObject& oldLevels, std::shared_ptr<engine::Material> main,
+                  std::shared_ptr<engine::Material> translucent);
+
+    // Marks a chunk, or the chunk of a window cell, for rebuilding late in the frame.
+    void RedrawChunk(int index) { chunks.RedrawChunk(index); }
+    void RedrawChunk(int x, int row, int z);
+    // Rebuilds the marked chunks; called once late in each frame.
+    void RebuildDirtyChunks();
+    // Bakes the finished floor (rows 0 to offset - 1) as `level`, empties the upper chunks and marks
+    // the lower ones, which the moved window refills.
+    void SwapChunksContentAndDrawPreviousFloor(int offset, int level);
+    // Refills the stairs mesh from the box around the finished floor's stairs (ends exclusive).
+    void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ);
+    // Empties chunks, stairs mesh and baked levels for a new location.
+    void Clear();
+
+    ChunkMeshes chunks;
+    LevelBaker baker;
+    std::shared_ptr<engine::Mesh> stairsMesh;  // shown by the block world's "Stairs" object
+
+private:
+    Sequence& sequence_;
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// The redraw of a saved location from its floor history.
+#include <algorithm>
+
+#include "game/construction/BlockWorldEvents.h"
+#include "game/construction/LevelEvents.h"
+#include "game/construction/MapGenerator.h"
+#include "game/construction/Sequence.h"
+#include "game/foundation/BlockOrderMask.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/ResourcesController.h"
+#include "game/services/Analytics.h"
+
+namespace game {
+
+void Sequence::DrawHistory(std::vector<std::shared_ptr<FloorSettings>> floorQueue, int lastFloorCount) {
+    floorsHistory = std::move(floorQueue);
+    const int count = static_cast<int>(floorsHistory.size());
+    if (count == 1) map_.height = 5;
+    // Floors below the 42 drawn are only counted; the oldest drawn one is only the base of the next.
+    int skipped = count - 2 - visibilityCount;
+    if (skipped >= 1 && levels) {
+        levels->PlusLevels(skipped);
+    } else {
+        skipped = std::max(skipped, 0);
+    }
+    for (int i = skipped; i < count; ++i) {
+        bool isLast = i == count - 1;
+        // The newest floor counts only once a block of it was handed out.
+        if (!(isLast && lastFloorCount == 0) && levels) levels->PlusLevel();
+        Draw(floorsHistory[i], isLast, i == count - 2, lastFloorCount, i == 0);
+    }
+    if (count == 1 && last) map_.height = last->size.y;
+    if (count >= 1 && levels) {
+        ResourcesController* data = map_.resources ? map_.resources : Controller::resources;
+        int type = data ? data->GetIndexByLayoutName(floorsHistory.back()->layoutName) : 0;
+        levels->DrawnFloors(GetSequenceLength(), index, type);
+    }
+}
+
+void Sequence::Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast, bool nextIsLast, int count,
+                    bool isFirst) {
+    Analytics::SendCurrentFloor(settings->ToString());
+    std::shared_ptr<FloorType> below = last;
+    const bool recent = isLast || nextIsLast;
+    if (recent) {
+        last = map_.PrepareNextLevelSync(settings);
+        FillInnerCurrent();
+    } else {
+        last = map_.PrepareNextLevelSyncFast(settings);
+        map_.height = last->size.y;
+    }
+    if (below) {
+        below->CombineCeilWithNextFloor(*last);
+        if (!recent) {
+            below->ceiling.ForEach([this](int, const BlockInfo& block) {
+                Store(block, 1);
+            });
+        }
+    }
+    if (recent) {
+        ReplayStream(below.get(), isLast, nextIsLast, count);
+    } else {
+        for (const BlockInfo& block : last->Blocks()) DrawInfo(block, false, true);
+    }
+    if (isLast) return;
+    levelsHeights.push_back(last->size.y - 1);
+    offset += last->size.y - 1;
+    if (nextIsLast) return;
+    Trim(false, below != nullptr || isFirst, levels ? levels->LevelsCount() : 0);
+}
+
+// The floor below the newest is recorded whole without objects; the newest replays its first
+// count blocks with their objects, and its closing ceiling block trims and bakes as in building.
+void Sequence::ReplayStream(FloorType* below, bool isLast, bool nextIsLast, int count) {
+    if (world) world->SetupNpcController();
+    if (levels) levels->UpdateProfit(map_.cur->npcCount, last->index);
+    sequence = MapGenerator::RegenerateSequence(*last, below);
+    index = 0;
+    const std::vector<BlockInfo> stream = *sequence;
+    const int end = nextIsLast ? static_cast<int>(stream.size()) : count;
+    for (BlockInfo block : stream) {
+        if (index >= end) break;
+        ++index;
+        if (block.mask & BlockOrderMask::FIRST_OF_THE_FLOOR) block.level = levels ? levels->LevelsCount() : 0;
+        DrawInfo(block, isLast, true);
+        if (isLast && (block.mask & BlockOrderMask::LAST) && !isPreparing) {
+            Prepare();
+            break;  // the next floor's stream, if any, is current now
+        }
+    }
+}
+
+void Sequence::DrawInfo(BlockInfo info, bool isLast, bool allowTrim) {
+    if (!info.block) return;
+    int row = info.parameters.y + offset;
+    if (row < 0) return;
+    Store(info, row);
+    if (!isLast) return;
+    info.offset = offset;
+    if (world) world->CreateBlockWithoutFall(info, true);
+    AddToReady(info, nullptr, allowTrim);
+}
+
+Sequence::HistorySnapshot Sequence::SnapshotHistory() const {
+    HistorySnapshot snapshot;
+    snapshot.floors.reserve(floorsHistory.size());
+    for (const auto& floor : floorsHistory) snapshot.floors.push_back(*floor);
+    snapshot.index = index;
+    return snapshot;
+}
+
+}  // namespace game
