@@ -283,63 +283,44 @@ glm::ivec3 MapGenerator::SearchOffset(const Floor& layout, FloorSettings& settin
     }
 }
 
-void MapGenerator::Create(FloorType& t, const Floor& layout, const std::shared_ptr<FloorSettings>& settings) {
-    StartFrame(settings, t);
-    t.index = Resources().GetIndexByLayoutName(settings->layoutName);
-    const std::string& name = settings->layoutName;
-    Placement placement = Place(layout, *settings, true);
-    const Layout& lists = layout.layout;
-    auto place = [&](const BlockType& cell, int mask) {
-        BlockInfo block = MakeBlock(t.palette, placement.Apply(cell), name);
-        block.mask = mask;
-        return block;
-    };
-    for (const BlockType& cell : lists.floor) {
-        BlockInfo block = place(cell, BlockOrderMask::FLOOR_OR_CEILING);
-        t.floorMap[block.parameters.x][block.parameters.z] = 1;
-        t.floor.Set(block.parameters.x, block.parameters.z, block);
-    }
-    glm::ivec2 stairsLow{GRID, GRID}, stairsHigh{0, 0};
+BlockInfo MapGenerator::PlaceCell(FloorType& t, const Placement& placement, const BlockType& cell, int mask) const {
+    BlockInfo block = MakeBlock(t.palette, placement.Apply(cell), t.settings->layoutName);
+    block.mask = mask;
+    return block;
+}
+
+void MapGenerator::PlaceStairs(FloorType& t, const Layout& lists, const Placement& placement) const {
+    glm::ivec2 low{GRID, GRID}, high{0, 0};
     for (const BlockType& cell : lists.stairs) {
-        BlockInfo block = place(cell, BlockOrderMask::STAIRS);
+        BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::STAIRS);
         const BlockType& at = block.parameters;
+        // A stairs cell's level counts down from the floor's top level.
         t.stairs.Set(at.x, placement.size.y + at.y - 1, at.z, block);
         t.stairsBlocks.insert(at.x * 100 + at.z);
-        if (at.x <= stairsLow.x && at.z <= stairsLow.y) stairsLow = {at.x, at.z};
-        if (at.x >= stairsHigh.x && at.z >= stairsHigh.y) stairsHigh = {at.x, at.z};
+        if (at.x <= low.x && at.z <= low.y) low = {at.x, at.z};
+        if (at.x >= high.x && at.z >= high.y) high = {at.x, at.z};
     }
-    t.stairsOrigin = stairsLow;
-    t.stairsX = stairsHigh.x - stairsLow.x;
-    t.stairsZ = stairsHigh.y - stairsLow.y;
-    int npcCount = 0;
-    for (const BlockType& cell : lists.furniture) {
-        BlockInfo block = place(cell, 0);
-        if (block.block->chest) block.block->type = BlockModelType::CHEST;
-        if (block.name == "npc") ++npcCount;
-        t.furniture.Set(block.parameters.x, block.parameters.y, block.parameters.z, block);
-    }
-    for (const BlockType& cell : lists.innerWalls) {
-        BlockInfo block = place(cell, 0);
-        t.innerWalls.Set(block.parameters.x, block.parameters.y, block.parameters.z, block);
-    }
-    for (const BlockType& cell : lists.doors) {
-        BlockInfo block = place(cell, 0);
-        t.doors.Set(block.parameters.x, block.parameters.y, block.parameters.z, block);
-    }
+    t.stairsOrigin = low;
+    t.stairsX = high.x - low.x;
+    t.stairsZ = high.y - low.y;
+}
+
+void MapGenerator::PlaceOuterWalls(FloorType& t, const Layout& lists, const Placement& placement) const {
     OuterWallWalk::WallGrid wallGrid{};
     std::vector<glm::ivec2> wallCells;
     for (const BlockType& cell : lists.outerWalls) {
-        BlockInfo block = place(cell, 0);
+        BlockInfo block = PlaceCell(t, placement, cell, 0);
         const BlockType& at = block.parameters;
         t.outerWalls.Set(at.x, at.y, at.z, block);
         ++t.wallsCount;
         wallGrid[at.x][at.z] = 1;
         wallCells.push_back({at.x, at.z});
     }
-    for (const BlockType& cell : lists.ceiling) {
-        BlockInfo block = place(cell, BlockOrderMask::FLOOR_OR_CEILING);
-        t.ceiling.Set(block.parameters.x, block.parameters.z, block);
-    }
+    glm::ivec2 far{placement.far.x, placement.far.z};
+    t.outerWallsSpiral = OuterWallWalk::Walk(wallGrid, OuterWallWalk::StartCell(wallCells, far));
+}
+
+void MapGenerator::PlaceBonus(FloorType& t, const Layout& lists, const Placement& placement) const {
     t.bonus.clear();
     for (const BlockType& cell : lists.bonus) {
         // Bonus objects are never shown mirrored: a mirror along x becomes a half turn.
@@ -351,15 +332,45 @@ void MapGenerator::Create(FloorType& t, const Floor& layout, const std::shared_p
         if (turned.zs < 0) turned.zs = 1;
         turned.x += placement.shift.x;
         turned.z += placement.shift.z;
-        BlockInfo block = MakeBlock(t.palette, turned, name);
+        BlockInfo block = MakeBlock(t.palette, turned, t.settings->layoutName);
         block.mask = BlockOrderMask::BONUS;
         t.bonus.push_back(std::move(block));
     }
-    t.npcCount = npcCount;
+}
+
+void MapGenerator::Create(FloorType& t, const Floor& layout, const std::shared_ptr<FloorSettings>& settings) {
+    StartFrame(settings, t);
+    t.index = Resources().GetIndexByLayoutName(settings->layoutName);
+    Placement placement = Place(layout, *settings, true);
+    const Layout& lists = layout.layout;
+    for (const BlockType& cell : lists.floor) {
+        BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::FLOOR_OR_CEILING);
+        t.floorMap[block.parameters.x][block.parameters.z] = 1;
+        t.floor.Set(block.parameters.x, block.parameters.z, block);
+    }
+    PlaceStairs(t, lists, placement);
+    t.npcCount = 0;
+    for (const BlockType& cell : lists.furniture) {
+        BlockInfo block = PlaceCell(t, placement, cell, 0);
+        // The kind is shared: every block of that name is a chest from now on.
+        if (block.block->chest) block.block->type = BlockModelType::CHEST;
+        if (block.name == "npc") ++t.npcCount;
+        t.furniture.Set(block.parameters.x, block.parameters.y, block.parameters.z, block);
+    }
+    for (auto [list, map] : {std::pair{&lists.innerWalls, &t.innerWalls}, std::pair{&lists.doors, &t.doors}}) {
+        for (const BlockType& cell : *list) {
+            BlockInfo block = PlaceCell(t, placement, cell, 0);
+            map->Set(block.parameters.x, block.parameters.y, block.parameters.z, block);
+        }
+    }
+    PlaceOuterWalls(t, lists, placement);
+    for (const BlockType& cell : lists.ceiling) {
+        BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::FLOOR_OR_CEILING);
+        t.ceiling.Set(block.parameters.x, block.parameters.z, block);
+    }
+    PlaceBonus(t, lists, placement);
     t.spiral = BuildOrder::ForFloor(*settings, placement.low, placement.size);
     t.walls = std::unordered_set<int>(layout.walls.begin(), layout.walls.end());
-    glm::ivec2 far{placement.far.x, placement.far.z};
-    t.outerWallsSpiral = OuterWallWalk::Walk(wallGrid, OuterWallWalk::StartCell(wallCells, far));
     t.center = placement.v;
     t.ceilCount = static_cast<int>(lists.ceiling.size());
 }
@@ -368,30 +379,27 @@ void MapGenerator::CreateFast(const Floor& layout, const std::shared_ptr<FloorSe
     if (!sequence) throw std::logic_error("The fast placement needs the build sequence's window");
     FloorType& t = Slot(layout.size);
     StartFrame(settings, t);
-    const std::string& name = settings->layoutName;
     Placement placement = Place(layout, *settings, false);
     const Layout& lists = layout.layout;
     BuildWindow& window = sequence->window;
     const int offset = sequence->offset;
     for (const BlockType& cell : lists.ceiling) {
-        BlockInfo block = MakeBlock(t.palette, placement.Apply(cell), name);
-        block.mask = BlockOrderMask::FLOOR_OR_CEILING;
+        BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::FLOOR_OR_CEILING);
         sequence->MarkInnerColumn(block.parameters.x, block.parameters.z, offset, offset + cell.y);
         t.ceiling.Set(block.parameters.x, block.parameters.z, block);
     }
     // A block is hidden when its column is marked inner at its own level within the floor.
     auto hidden = [&](const BlockType& at) { return window.IsInner(at.x, at.y, at.z); };
     for (const BlockType& cell : lists.floor) {
-        BlockInfo block = MakeBlock(t.palette, placement.Apply(cell), name);
+        BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::FLOOR_OR_CEILING);
         if (hidden(block.parameters)) continue;
-        block.mask = BlockOrderMask::FLOOR_OR_CEILING;
         t.floorMap[block.parameters.x][block.parameters.z] = 1;
         t.floor.Set(block.parameters.x, block.parameters.z, block);
     }
     for (auto [list, map] : {std::pair{&lists.outerWalls, &t.outerWalls}, std::pair{&lists.innerWalls, &t.innerWalls},
                              std::pair{&lists.doors, &t.doors}, std::pair{&lists.furniture, &t.furniture}}) {
         for (const BlockType& cell : *list) {
-            BlockInfo block = MakeBlock(t.palette, placement.Apply(cell), name);
+            BlockInfo block = PlaceCell(t, placement, cell, 0);
             if (hidden(block.parameters)) continue;
             map->Set(block.parameters.x, block.parameters.y, block.parameters.z, block);
         }

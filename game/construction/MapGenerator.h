@@ -86,6 +86,10 @@ private:
     glm::ivec3 SearchOffset(const Floor& layout, FloorSettings& settings, Placement& placement);
     bool InnerContains(const BlockType& cell) const;
     BlockInfo MakeBlock(const PaletteSettings& palette, const BlockType& cell, const std::string& layoutName) const;
+    BlockInfo PlaceCell(FloorType& t, const Placement& placement, const BlockType& cell, int mask) const;
+    void PlaceStairs(FloorType& t, const Layout& lists, const Placement& placement) const;
+    void PlaceOuterWalls(FloorType& t, const Layout& lists, const Placement& placement) const;
+    void PlaceBonus(FloorType& t, const Layout& lists, const Placement& placement) const;
     void StartFrame(const std::shared_ptr<FloorSettings>& settings, FloorType& t);
 };
 

@@ -45,6 +45,7 @@ TEST(ChunkMesherTest, TouchingCubesShareNoFace) {
     auto plain = testing::PlainKind();
     Put(window, plain, 5, 2, 7);
     Put(window, plain, 6, 2, 7);
+    EXPECT_EQ(FaceKeys(Solid(window)).size(), 8u);  // 2 x 5 minus the two faces between them
     Put(window, plain, 5, 3, 7);  // on top of the first
     std::set<std::string> keys = FaceKeys(Solid(window));
     EXPECT_EQ(keys.size(), 12u);  // 3 x 5 minus the two shared x faces and the covered top
