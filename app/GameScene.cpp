@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/DesktopShortcuts.h"
 #include "app/StandInHud.h"
+#include "app/WorldScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -31,12 +32,12 @@ void BuildData(engine::Scene& scene) {
     data->SetActive(true);
 }
 
-void BuildLevels(engine::Scene& scene) {
+game::LevelsController& BuildLevels(engine::Scene& scene) {
     auto* levels = scene.CreateObject("Levels")->AddComponent<game::LevelsController>();
     levels->ReadArrays(engine::Resources::LoadText("cost_and_profit"));
     levels->FillTypeFloors();
     levels->TryToChangeFastBuildIcons();
-    levels->CalculateHoldSpeed();
+    return *levels;
 }
 
 void BuildSound(engine::Scene& scene) {
@@ -51,7 +52,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
-    BuildLevels(scene);
+    WorldScene::Build(scene, BuildLevels(scene));
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();
     if (commandLine.autoplay) player->AddComponent<Autoplay>();

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/SceneLook.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
@@ -101,14 +102,10 @@ bool ShowcaseLayout::TryBuild(engine::Scene& scene, const std::shared_ptr<engine
         bool clear = cell.kind->group == BlockGroup::TRANSLUCENT || cell.kind->group == BlockGroup::DOOR;
         (clear ? seeThrough : solid).push_back({cell.kind->mesh.get(), Placement(cell)});
     }
-    auto main = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "main");
-    main->SetTexture("_MainTex", atlas);
-    main->SetRenderQueue(engine::RenderQueue::CHUNKS);
+    auto main = SceneLook::BlockMaterial(atlas);
     auto custom = main->Copy();
     custom->SetRenderQueue(engine::RenderQueue::CUSTOM_BLOCKS);
-    auto translucent = std::make_shared<engine::Material>(engine::Shader::Find("Translucent"), "translucent");
-    translucent->SetTexture("_MainTex", atlas);
-    translucent->SetColor("_Color", {1, 1, 1, 0.75f});
+    auto translucent = SceneLook::TranslucentMaterial(atlas);
 
     AddRenderer(scene, "MeshChunk0", std::move(cubes), main, -ROW_OF_LEVEL_0);
     AddRenderer(scene, "TranslucentMeshChunk0", std::move(glassCubes), translucent, -ROW_OF_LEVEL_0);

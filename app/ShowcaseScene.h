@@ -1,10 +1,7 @@
 #pragma once
 
-#include <memory>
-
 namespace engine {
 class Scene;
-class Texture;
 }
 
 namespace app {
@@ -14,9 +11,6 @@ namespace app {
 class ShowcaseScene {
 public:
     static void Build(engine::Scene& scene);
-    // The block atlas "Textures/Blocks/atlas" when the resources hold it, else a stand-in of
-    // plain coloured tiles; nearest-filtered so tiles never bleed.
-    static std::shared_ptr<engine::Texture> LoadAtlas();
 };
 
 }  // namespace app

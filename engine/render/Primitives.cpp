@@ -32,6 +32,17 @@ void Primitives::AppendCubeFace(MeshData& mesh, CubeFace face, glm::vec3 base, g
     AppendQuad(mesh, corners, glm::vec2(tile) / 32.0f, glm::vec2(tile + 1) / 32.0f, shade);
 }
 
+MeshData Primitives::Box(glm::vec3 size) {
+    MeshData mesh;
+    for (const auto& face : CubeFaceCorners()) {
+        std::array<glm::vec3, 4> corners;
+        for (int i = 0; i < 4; ++i) corners[i] = (face[i] - glm::vec3(0.0f, 0.5f, 0.0f)) * size;
+        AppendQuad(mesh, corners, glm::vec2(0.0f), glm::vec2(1.0f));
+    }
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
 MeshData Primitives::Plane(float half, float tiles) {
     MeshData mesh;
     AppendQuad(mesh, {{{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}}}, {0, 0}, {tiles, tiles});

@@ -28,6 +28,8 @@ public:
     // of a 32 x 32 atlas.
     static void AppendCubeFace(MeshData& mesh, CubeFace face, glm::vec3 base, glm::ivec2 tile,
                                const std::array<float, 4>& shade = {1, 1, 1, 1});
+    // A box of the given size centred on the origin, each face with uvs 0 to 1.
+    static MeshData Box(glm::vec3 size);
     // A flat square of side 2 * half in the plane y = 0, facing up, uvs 0 to `tiles`.
     static MeshData Plane(float half, float tiles = 1.0f);
 };

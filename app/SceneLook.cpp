@@ -1,0 +1,99 @@
+#include "app/SceneLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace app {
+namespace {
+
+const engine::Color SKY{0.62f, 0.76f, 0.9f, 1};
+
+// A brick-like painted atlas, used only when the generated one is missing.
+engine::Image StandInAtlas() {
+    engine::Image image(256, 256);
+    for (int row = 0; row < 256; ++row) {
+        for (int x = 0; x < 256; ++x) {
+            int u = x / 8, v = (255 - row) / 8;
+            bool mortar = row % 4 == 0 || (x + (row / 4) % 2 * 4) % 8 == 0;
+            glm::u8vec4 base{uint8_t(120 + (u * 53) % 120), uint8_t(70 + (v * 37 + u * 11) % 120),
+                             uint8_t(50 + (u * 29 + v * 17) % 100), 255};
+            image.Set(x, row, mortar ? glm::u8vec4(200, 196, 184, 255) : base);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+void SceneLook::AddSunAndSettings(engine::Scene& scene) {
+    engine::GameObject* sun = scene.CreateObject("Directional Light");
+    sun->GetTransform().SetRotation(engine::Rotation::FromEuler(50, -30, 0));
+    engine::Light* light = sun->AddComponent<engine::Light>();
+    light->color = {0.717f, 0.717f, 0.717f, 1};
+    light->intensity = 1.2f;
+    engine::RenderSettings& settings = engine::RenderSettings::Main();
+    settings.ambient = {0.373f, 0.424f, 0.529f, 1};
+    settings.fog = {true, SKY, 60.0f, 160.0f};
+    settings.shadows = engine::ShadowQuality::HARD;
+}
+
+void SceneLook::AddGround(engine::Scene& scene, float size, const glm::vec3& centre) {
+    auto ground = std::make_shared<engine::Material>(engine::Shader::Find("Ground"), "ground");
+    ground->SetColor("_Color", {0.45f, 0.62f, 0.33f, 1});
+    ground->SetFloat("_WaterLevel", 0.875f);
+    ground->SetRenderQueue(engine::RenderQueue::GROUND);
+    engine::GameObject* object = scene.CreateObject("Ground");
+    object->GetTransform().SetPosition({centre.x, 0, centre.z});
+    auto* renderer = object->AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::Primitives::Plane(size), "ground"), ground);
+    renderer->castShadows = false;
+}
+
+std::shared_ptr<engine::Texture> SceneLook::LoadAtlas() {
+    if (auto path = engine::Resources::Find("Textures/Blocks/atlas")) {
+        return engine::Texture::FromPng(path->string(), engine::TextureFilter::NEAREST);
+    }
+    return std::make_shared<engine::Texture>(StandInAtlas(), engine::TextureFilter::NEAREST);
+}
+
+std::shared_ptr<engine::Material> SceneLook::BlockMaterial(const std::shared_ptr<engine::Texture>& atlas) {
+    auto main = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "main");
+    main->SetTexture("_MainTex", atlas);
+    main->SetRenderQueue(engine::RenderQueue::CHUNKS);
+    return main;
+}
+
+std::shared_ptr<engine::Material> SceneLook::TranslucentMaterial(const std::shared_ptr<engine::Texture>& atlas) {
+    auto translucent = std::make_shared<engine::Material>(engine::Shader::Find("Translucent"), "translucent");
+    translucent->SetTexture("_MainTex", atlas);
+    translucent->SetColor("_Color", {1, 1, 1, 0.75f});
+    return translucent;
+}
+
+engine::GameObject* SceneLook::AddMainCamera(engine::Scene& scene) {
+    engine::GameObject* object = scene.CreateObject("Main Camera");
+    object->SetTag("MainCamera");
+    engine::Camera* camera = object->AddComponent<engine::Camera>();
+    camera->backgroundColor = SKY;
+    camera->farClipPlane = 400.0f;
+    camera->postEffect = engine::Resources::Exists("Materials/PFX")
+                             ? engine::MaterialFile::Load("PFX")
+                             : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");
+    return object;
+}
+
+}  // namespace app

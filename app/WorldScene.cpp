@@ -1,0 +1,120 @@
+#include "app/WorldScene.h"
+
+#include "app/Building.h"
+#include "app/SceneLook.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Shader.h"
+#include "game/construction/CubeMesh.h"
+#include "game/construction/MeshController.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
+#include "game/scene/Bounce.h"
+#include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/Coin.h"
+#include "game/scene/Pickup.h"
+#include "game/scene/SmokePuff.h"
+#include "game/scene/TouchInputHost.h"
+#include "game/scene/UserInputCameraControl.h"
+
+namespace app {
+namespace {
+
+// What touches tell the level controller. A tap counts only in the tap challenge and a drag only
+// in the scroll view, neither of which the game has yet, so those two reach nothing.
+class TouchToLevels : public game::TouchInputHost {
+public:
+    explicit TouchToLevels(game::LevelsController& levels) : levels(levels) {}
+    void Tap() override {}
+    void TryToChangeFastBuildIcons() override { levels.TryToChangeFastBuildIcons(); }
+    void CheckDrowLevels() override {}
+
+private:
+    game::LevelsController& levels;
+};
+
+// Keeps the touch adapter alive as long as the camera that uses it.
+class TouchAdapterHolder : public engine::Component {
+public:
+    explicit TouchAdapterHolder(game::LevelsController& levels) : adapter(levels) {}
+    TouchToLevels adapter;
+};
+
+std::shared_ptr<engine::Material> Plain(const char* name, engine::Color color) {
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), name);
+    material->SetColor("_Color", color);
+    return material;
+}
+
+engine::GameObject* Template(engine::Scene& scene, const char* name, std::shared_ptr<engine::Mesh> mesh,
+                             std::shared_ptr<engine::Material> material) {
+    engine::GameObject* made = scene.CreateTemplate(name);
+    made->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    return made;
+}
+
+game::CameraForwardSmooth* BuildCamera(engine::Scene& scene, game::LevelsController& levels) {
+    engine::GameObject* camera = SceneLook::AddMainCamera(scene);
+    auto* smooth = camera->AddComponent<game::CameraForwardSmooth>();
+    smooth->autoRotate = true;
+    auto* touches = camera->AddComponent<TouchAdapterHolder>(levels);
+    camera->AddComponent<game::UserInputCameraControl>()->levels = &touches->adapter;
+    return smooth;
+}
+
+void AddTemplates(engine::Scene& scene, game::MeshController& world, const std::shared_ptr<engine::Material>& main) {
+    auto custom = main->Copy();
+    custom->SetRenderQueue(engine::RenderQueue::CUSTOM_BLOCKS);
+    engine::GameObject* falling = Template(scene, "Cube", nullptr, main->Copy());
+    falling->AddComponent<game::Bounce>();
+    falling->AddComponent<game::CubeMesh>();
+    world.cube = falling;
+    engine::GameObject* own = Template(scene, "CustomCube", nullptr, custom);
+    own->AddComponent<game::Bounce>();
+    world.customCube = own;
+    auto small = std::make_shared<engine::Mesh>(engine::Primitives::Box(glm::vec3(0.4f)), "box");
+    engine::GameObject* coin = Template(scene, "Coin", small, Plain("coin", {1.0f, 0.8f, 0.15f, 1}));
+    coin->AddComponent<game::Coin>();
+    world.coin = coin;
+    engine::GameObject* pickup = Template(scene, "Resource", small, Plain("resource", {0.5f, 0.85f, 1.0f, 1}));
+    pickup->AddComponent<game::Pickup>();
+    world.resourcePickup = pickup;
+    engine::GameObject* smoke = Template(scene, "Smoke", small, Plain("smoke", {0.85f, 0.85f, 0.85f, 1}));
+    smoke->AddComponent<game::SmokePuff>();
+    world.smokePuff = smoke;
+}
+
+}  // namespace
+
+void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
+    SceneLook::AddSunAndSettings(scene);
+    SceneLook::AddGround(scene, 160, {14, 0, 14});
+    std::shared_ptr<engine::Texture> atlas = SceneLook::LoadAtlas();
+    std::shared_ptr<engine::Material> main = SceneLook::BlockMaterial(atlas);
+    game::CameraForwardSmooth* smooth = BuildCamera(scene, levels);
+
+    auto* building = scene.CreateObject("Building")->AddComponent<Building>(main, SceneLook::TranslucentMaterial(atlas));
+    engine::GameObject* worldObject = scene.CreateObject("World");
+    worldObject->SetActive(false);
+    auto* world = worldObject->AddComponent<game::MeshController>();
+    AddTemplates(scene, *world, main);
+    world->sequence = building->stream.get();
+    world->levels = &levels;
+    world->ui = game::Controller::ui;
+    world->sound = game::Controller::sound;
+    world->ambientMusic = game::Controller::ambient;
+    world->cameraSmooth = smooth;
+    world->chunkMeshes = building->chunks.get();
+    building->sequence->world = world;
+    worldObject->SetActive(true);
+
+    building->sequence->PrepareFirstLevel();
+    levels.CalculateHoldSpeed();
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+class LevelsController;
+}
+
+namespace app {
+
+// The building's world: sun, sky and ground, the orbit camera with its touch control, the
+// building (generator, sequence, chunk meshes, bakes) and the block world that drops the blocks
+// in, with the templates of its falling cubes, own-mesh blocks, coins, pickups and smoke.
+class WorldScene {
+public:
+    // Builds it around the level controller and starts the location on its ground floor "hall",
+    // which is built once the first floor is queued.
+    static void Build(engine::Scene& scene, game::LevelsController& levels);
+};
+
+}  // namespace app
