@@ -129,7 +129,7 @@ public:
     // Gives one emitted block its object, place and orientation and starts its drop-in.
     void CreateBlock(BlockInfo info, float timeOffset);
     // Places a block at once, without a drop-in (redraws and bulk placement).
-    void CreateBlockWithoutFall(BlockInfo info, bool isNpc);
+    void CreateBlockWithoutFall(BlockInfo info, bool isNpc) override;
 
     // Landing reports of the drop-ins.
     void FirstHitOfObject(Bounce& bounce, const glm::vec3& position, const std::string& sound) override;

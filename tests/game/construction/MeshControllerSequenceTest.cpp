@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "game/construction/MeshController.h"
+#include "game/construction/SequenceStream.h"
+#include "game/foundation/Controller.h"
+#include "tests/game/construction/SequenceFixture.h"
+#include "tests/support/FakeBlockWorldHost.h"
+
+namespace game {
+namespace {
+
+// The block world over the real build sequence: the ground floor of a new location drops in block
+// by block and every block ends in the build window.
+class MeshControllerSequenceTest : public ::testing::Test {
+protected:
+    MeshControllerSequenceTest() : app(scene), stream(build.sequence) {
+        engine::GameObject* owner = scene.CreateObject("World");
+        owner->SetActive(false);
+        mesh = owner->AddComponent<MeshController>();
+        mesh->sequence = &stream;
+        mesh->levels = &host;
+        mesh->idleSpeed = 60;
+        owner->SetActive(true);
+        build.sequence.world = mesh;
+    }
+    ~MeshControllerSequenceTest() override { Controller::mesh = nullptr; }
+
+    testing::SequenceFixture build;
+    engine::Scene scene;
+    engine::Application app;
+    SequenceStream stream;
+    FakeBlockWorldHost host;
+    MeshController* mesh;
+
+    int CellsInWindow() const {
+        int n = 0;
+        for (int x = 0; x < BlockStream::WIDTH; ++x) {
+            for (int row = 0; row < BlockStream::HEIGHT; ++row) {
+                for (int z = 0; z < BlockStream::DEPTH; ++z) n += stream.HasBlockAt(x, row, z) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(MeshControllerSequenceTest, GroundFloorDropsAndSettlesIntoTheWindow) {
+    build.StartLocation();
+    const int shown = CellsInWindow();  // the ground tiles are placed at once
+    const int blocks = build.sequence.GetCountToEnd();
+    ASSERT_GT(blocks, 0);
+    EXPECT_EQ(stream.CurrentSize(), build.map.cur->size);
+    app.RunFrames(300, 1.0 / 60);
+    EXPECT_FALSE(stream.HasNext());
+    EXPECT_EQ(host.Count("AddBlock"), blocks);
+    int ends = 0;
+    for (const std::string& call : host.calls) ends += call.rfind("EndOfTheLevel", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ends, 1);  // the floor's last block ends it once
+    // The sequence heard the floor's last block settle, and the cubes went back to their pool.
+    EXPECT_EQ(build.levels.lastBlocks, 1);
+    EXPECT_GE(CellsInWindow(), shown);
+    for (Bounce* cube : mesh->CubePool()) EXPECT_FALSE(cube->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(stream.HasBlockAt(-1, 0, 0));
+    EXPECT_FALSE(stream.HasBlockAt(0, BlockStream::HEIGHT, 0));
+    // Every block's money arrived: blocks x 10 in coins.
+    double paid = 0;
+    for (double value : host.coinsFlew) paid += value;
+    EXPECT_EQ(paid, 10.0 * blocks);
+}
+
+}  // namespace
+}  // namespace game
