@@ -33,6 +33,8 @@ public:
     virtual void DrawnFloors(int length, int index, int floorIndex) = 0;
     // The income of the floor being drawn: its character places and floor type.
     virtual void UpdateProfit(int npcCount, int index) = 0;
+    // The first block of a floor was placed: the floor is counted.
+    virtual void FirstBlockOfTheFloor() = 0;
 };
 
 }  // namespace game

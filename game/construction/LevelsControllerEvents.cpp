@@ -40,4 +40,8 @@ void LevelsControllerEvents::UpdateProfit(int npcCount, int index) {
     if (Controller::levels) Controller::levels->UpdateProfit(npcCount, index);
 }
 
+void LevelsControllerEvents::FirstBlockOfTheFloor() {
+    if (Controller::levels) Controller::levels->FirstBlockOfTheFloor();
+}
+
 }  // namespace game

@@ -16,6 +16,7 @@ public:
     void PlusLevels(int count) override;
     void DrawnFloors(int length, int index, int floorIndex) override;
     void UpdateProfit(int npcCount, int index) override;
+    void FirstBlockOfTheFloor() override;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,23 @@ public:
     // Draws one floor of that redraw.
     void Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast, bool nextIsLast, int count, bool isFirst);
 
+    // What bulk placement asks of its caller: the look of the next floor to build (already taken
+    // from the queue and counted; null when none is left), the blocks placed since the last report,
+    // each character place placed, and the start and end of every floor.
+    struct BulkCallbacks {
+        std::function<std::shared_ptr<FloorSettings>()> getNext;
+        std::function<void(int)> blocksCount;
+        std::function<void()> npc;
+        std::function<void()> startedFloor;
+        std::function<void()> finishedFloor;
+    };
+    // Places count blocks at once without drop-in, floor after floor (time away): objects only for
+    // the floors estimated to stay in view, in whole floors of BULK_FLOOR_BLOCKS blocks.
+    void DrawCount(int count, int nextLevelsCount, const BulkCallbacks& callbacks);
+    // Finishes the current floor and count further floors at once; the last two get their objects.
+    void DrawFloorsCount(int count, const BulkCallbacks& callbacks);
+    static constexpr int BULK_FLOOR_BLOCKS = 1200;
+
     // Starts a location without floors: the ground floor "hall" is placed, its tiles shown, and
     // the rest of its stream parked until the first floor is queued.
     void PrepareFirstLevel();
@@ -128,6 +146,9 @@ public:
 
 private:
     void DrawInfo(BlockInfo info, bool isLast, bool allowTrim = true);
+    bool StartBulkFloor(const BulkCallbacks& callbacks);
+    void PlaceBulkBlock(bool objects, bool characters, const BulkCallbacks& callbacks);
+    void EndBulk(int placed);
     void ReplayStream(FloorType* below, bool isLast, bool nextIsLast, int count);
     void SwapLevels();
     void FillInnerCurrent();

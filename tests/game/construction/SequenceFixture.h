@@ -63,6 +63,7 @@ public:
     void LastBlockOfTheFloor() override { ++lastBlocks; }
     void SetBlocksCount(int count) override { blocksCount = count; }
     void PlusLevel() override { ++levelsCount; }
+    void FirstBlockOfTheFloor() override { ++levelsCount; }
     void PlusLevels(int count) override { levelsCount += count; }
     void DrawnFloors(int length, int index, int floorIndex) override {
         drawn = std::to_string(length) + " " + std::to_string(index) + " " + std::to_string(floorIndex);
@@ -79,8 +80,8 @@ public:
     std::vector<std::string> profits;
 };
 
-// A generator and sequence wired to the fakes, with a box layout "hall" (4 x 4 tiles, a wall ring
-// two levels high, a 4 x 4 ceiling on level 2) and the same box as "flat".
+// A generator and sequence wired to the fakes, with a box layout "hall" (4 x 4 tiles on level 0,
+// a wall ring on level 1, a 4 x 4 ceiling on level 2) and the same box as "flat".
 struct SequenceFixture : GeneratorFixture {
     RecordingBlockWorld world;
     FakeLevels levels;
@@ -99,7 +100,7 @@ struct SequenceFixture : GeneratorFixture {
                 box.layout.ceiling.push_back(Cell(TILE, x, 2, z));
                 bool ring = x == 0 || z == 0 || x == 3 || z == 3;
                 if (!ring) continue;
-                for (int y = 0; y < 2; ++y) box.layout.outerWalls.push_back(Cell(WALL, x, y, z));
+                box.layout.outerWalls.push_back(Cell(WALL, x, 1, z));
             }
         }
         return box;

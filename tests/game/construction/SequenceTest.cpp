@@ -24,7 +24,7 @@ TEST(SequenceTest, TheGroundFloorShowsItsTilesAndWaitsForTheFirstQueuedFloor) {
     EXPECT_TRUE(f.sequence.floorsHistory.empty());
     EXPECT_EQ(f.sequence.preparedSequenceIndex, 16);
     EXPECT_TRUE(f.sequence.window.Cell(12, 1, 12).HasBlock());  // tiles at level 0, row 1
-    EXPECT_EQ(f.levels.blocksCount, 24);                         // the walls still to come
+    EXPECT_EQ(f.levels.blocksCount, 12);                         // the walls still to come
     EXPECT_EQ(f.world.Count("chunk "), 4u);
     // The ceiling's columns are inside the floor from its level 0 up to below the ceiling row.
     EXPECT_TRUE(f.sequence.window.IsInner(13, 1, 13));
