@@ -45,7 +45,8 @@ std::shared_ptr<SpriteAtlas> Sheet() {
             cells.push_back(cell);
         }
     }
-    return std::make_shared<SpriteAtlas>("hud", std::make_shared<Texture>(std::move(image)), std::move(cells));
+    return std::make_shared<SpriteAtlas>("hud", std::make_shared<Texture>(std::move(image)),
+                                         std::move(cells));
 }
 
 struct Hud {
@@ -64,7 +65,8 @@ struct Hud {
         Build(*root);
     }
 
-    RectTransform* Node(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
+    RectTransform* Node(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                        glm::vec2 size) {
         GameObject* object = scene.CreateObject(name, &parent);
         auto* rect = object->AddComponent<RectTransform>();
         rect->SetAnchors(anchor, anchor);
@@ -73,14 +75,16 @@ struct Hud {
         return rect;
     }
 
-    UiImage* Picture(GameObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, int cell, bool sliced = false) {
+    UiImage* Picture(GameObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, int cell,
+                     bool sliced = false) {
         UiImage* image = Node(parent, "image", anchor, at, size)->GetGameObject().AddComponent<UiImage>();
         image->sprite = sheet->Share(cell);
         if (sliced) image->type = ImageType::SLICED;
         return image;
     }
 
-    Text* Label(GameObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, const std::string& markup, float fontSize) {
+    Text* Label(GameObject& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size, const std::string& markup,
+                float fontSize) {
         Text* text = Node(parent, "text", anchor, at, size)->GetGameObject().AddComponent<Text>();
         text->fontSize = fontSize;
         text->spriteAtlas = sheet;

@@ -43,8 +43,8 @@ struct Shader {
     // A built-in shader by name: "Lit" (atlas blocks: texture x colour x corner shade x light,
     // fog, shadows), "Translucent" (the same, alpha blended), "Unlit", "Ground" (lit, tinted
     // under "_WaterLevel"), "UI" (interface pictures: texture x colour x vertex colour, blended,
-    // no depth, drawn in submission order; "_Grayscale" 1 greys the picture), "PFX" (colour correction of a whole frame). Throws
-    // std::invalid_argument naming an unknown shader.
+    // no depth, drawn in submission order; "_Grayscale" 1 greys the picture), "PFX" (colour
+    // correction of a whole frame). Throws std::invalid_argument naming an unknown shader.
     static std::shared_ptr<const Shader> Find(const std::string& name);
 };
 

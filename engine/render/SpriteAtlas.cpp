@@ -30,11 +30,13 @@ SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, std
     }
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Grid(std::string name, std::shared_ptr<Texture> texture, int columns, int rows) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Grid(std::string name, std::shared_ptr<Texture> texture,
+                                               int columns, int rows) {
     if (columns <= 0 || rows <= 0) {
         throw SpriteAtlasError("sprite atlas \"" + name + "\": a grid needs at least one column and row");
     }
-    float cellWidth = float(texture->Width()) / float(columns), cellHeight = float(texture->Height()) / float(rows);
+    float cellWidth = float(texture->Width()) / float(columns),
+          cellHeight = float(texture->Height()) / float(rows);
     std::vector<Sprite> sprites;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
@@ -58,12 +60,14 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromResource(const std::string& path) 
     std::string name = path.substr(path.find_last_of('/') + 1);
     if (root.contains("grid")) {
         const auto& grid = root["grid"];
-        if (!grid.is_array() || grid.size() != 2 || !grid[0].is_number_integer() || !grid[1].is_number_integer()) {
+        if (!grid.is_array() || grid.size() != 2 || !grid[0].is_number_integer() ||
+            !grid[1].is_number_integer()) {
             throw SpriteAtlasError(where + ": \"grid\" needs [columns, rows]");
         }
         return Grid(name, texture, grid[0].get<int>(), grid[1].get<int>());
     }
-    if (!root.contains("sprites") || !root["sprites"].is_array()) throw SpriteAtlasError(where + " lists no \"sprites\"");
+    if (!root.contains("sprites") || !root["sprites"].is_array())
+        throw SpriteAtlasError(where + " lists no \"sprites\"");
     std::vector<Sprite> sprites;
     for (const auto& entry : root["sprites"]) {
         std::string at = where + " sprite " + std::to_string(sprites.size());
@@ -73,7 +77,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromResource(const std::string& path) 
         sprite.rect = Four(entry["rect"], at + " \"rect\"");
         if (entry.contains("border")) sprite.border = Four(entry["border"], at + " \"border\"");
         if (sprite.rect.z <= 0 || sprite.rect.w <= 0 || sprite.rect.x < 0 || sprite.rect.y < 0 ||
-            sprite.rect.x + sprite.rect.z > float(texture->Width()) || sprite.rect.y + sprite.rect.w > float(texture->Height())) {
+            sprite.rect.x + sprite.rect.z > float(texture->Width()) ||
+            sprite.rect.y + sprite.rect.w > float(texture->Height())) {
             throw SpriteAtlasError(at + " lies outside the " + std::to_string(texture->Width()) + "x" +
                                    std::to_string(texture->Height()) + " texture");
         }
@@ -109,6 +114,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Lookup(const std::string& name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
-void SpriteAtlas::ClearRegistry() { Registry().clear(); }
+void SpriteAtlas::ClearRegistry() {
+    Registry().clear();
+}
 
 }  // namespace engine

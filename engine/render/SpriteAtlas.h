@@ -23,7 +23,8 @@ public:
     SpriteAtlas(std::string name, std::shared_ptr<Texture> texture, std::vector<Sprite> sprites);
 
     // An atlas cut into `columns` x `rows` equal cells, numbered left to right from the top row.
-    static std::shared_ptr<SpriteAtlas> Grid(std::string name, std::shared_ptr<Texture> texture, int columns, int rows);
+    static std::shared_ptr<SpriteAtlas> Grid(std::string name, std::shared_ptr<Texture> texture, int columns,
+                                             int rows);
     // Reads "<path>.json": {"texture": "<png resource>", "sprites": [{"name", "rect": [x, y, w, h],
     // "border": [l, b, r, t]}]} or {"texture", "grid": [columns, rows]}. Throws naming the entry.
     static std::shared_ptr<SpriteAtlas> FromResource(const std::string& path);

@@ -17,7 +17,9 @@ bool Overlap(glm::vec2 aMin, glm::vec2 aMax, glm::vec2 bMin, glm::vec2 bMax) {
 
 }  // namespace
 
-SpriteBatch::SpriteBatch() : mesh_(std::make_shared<Mesh>(MeshData{}, "interface")) { mesh_->MarkDynamic(); }
+SpriteBatch::SpriteBatch() : mesh_(std::make_shared<Mesh>(MeshData{}, "interface")) {
+    mesh_->MarkDynamic();
+}
 
 SpriteBatch::~SpriteBatch() = default;
 
@@ -36,10 +38,17 @@ int SpriteBatch::KeyIndex(const BatchKey& key) {
     return int(keys_.size()) - 1;
 }
 
-void SpriteBatch::Add(const BatchKey& key, std::span<const SpriteVertex> vertices, std::span<const uint32_t> indices) {
+void SpriteBatch::Add(const BatchKey& key, std::span<const SpriteVertex> vertices,
+                      std::span<const uint32_t> indices) {
     if (vertices.empty() || indices.empty()) return;
-    Piece piece{KeyIndex(key), uint32_t(vertices_.size()), uint32_t(vertices.size()), uint32_t(indices_.size()),
-                uint32_t(indices.size()), vertices[0].position, vertices[0].position, 0};
+    Piece piece{KeyIndex(key),
+                uint32_t(vertices_.size()),
+                uint32_t(vertices.size()),
+                uint32_t(indices_.size()),
+                uint32_t(indices.size()),
+                vertices[0].position,
+                vertices[0].position,
+                0};
     for (const SpriteVertex& v : vertices) {
         piece.min = glm::min(piece.min, v.position);
         piece.max = glm::max(piece.max, v.position);
@@ -66,8 +75,10 @@ std::shared_ptr<Material> SpriteBatch::MaterialFor(const BatchKey& key) {
         if (cachedKey == key) return material;
     }
     auto material = std::make_shared<Material>(Shader::Find("UI"), "interface");
-    if (key.renderTexture) material->SetTexture("_MainTex", key.renderTexture);
-    else if (key.texture) material->SetTexture("_MainTex", key.texture);
+    if (key.renderTexture)
+        material->SetTexture("_MainTex", key.renderTexture);
+    else if (key.texture)
+        material->SetTexture("_MainTex", key.texture);
     material->SetFloat("_Grayscale", key.grayscale ? 1.0f : 0.0f);
     cache_.emplace_back(key, material);
     return material;
@@ -114,7 +125,8 @@ void SpriteBatch::End() {
     materials_.clear();
     for (int key : drawKeys) {
         materials_.push_back(MaterialFor(keys_[size_t(key)]));
-        bool kept = std::any_of(used.begin(), used.end(), [&](const auto& entry) { return entry.first == keys_[size_t(key)]; });
+        bool kept = std::any_of(used.begin(), used.end(),
+                                [&](const auto& entry) { return entry.first == keys_[size_t(key)]; });
         if (!kept) used.emplace_back(keys_[size_t(key)], materials_.back());
     }
     cache_ = std::move(used);

@@ -5,13 +5,18 @@
 namespace engine {
 
 TextureAtlas::TextureAtlas(int size, int padding)
-    : size_(size), padding_(padding), penX_(padding), penY_(padding), pixels_(size, size, {255, 255, 255, 0}) {
+    : size_(size),
+      padding_(padding),
+      penX_(padding),
+      penY_(padding),
+      pixels_(size, size, {255, 255, 255, 0}) {
     if (size <= 0) throw std::invalid_argument("texture atlas of size " + std::to_string(size));
     texture_ = std::make_shared<Texture>(pixels_, TextureFilter::LINEAR);
 }
 
 std::optional<glm::ivec4> TextureAtlas::AddCoverage(int width, int height, const uint8_t* coverage) {
-    if (width < 0 || height < 0 || width + 2 * padding_ > size_ || height + 2 * padding_ > size_) return std::nullopt;
+    if (width < 0 || height < 0 || width + 2 * padding_ > size_ || height + 2 * padding_ > size_)
+        return std::nullopt;
     if (penX_ + width + padding_ > size_) {
         penX_ = padding_;
         penY_ += rowHeight_ + padding_;

@@ -34,7 +34,7 @@ private:
     int size_;
     int padding_;
     int penX_;
-    int penY_;       // top of the current row, from the top of the picture
+    int penY_;  // top of the current row, from the top of the picture
     int rowHeight_ = 0;
     Image pixels_;
     std::shared_ptr<Texture> texture_;

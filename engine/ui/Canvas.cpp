@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/GlyphCache.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
@@ -95,7 +95,8 @@ void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float sc
         if (graphic->SnapsToPixels() && !turned) scratch_.SnapQuads();
         if (clip) scratch_.Clip(*clip);
         scratch_.FadeBy(alpha);
-        for (const UiMesh::Piece& piece : scratch_.Pieces()) batch_.Add(piece.key, piece.vertices, piece.indices);
+        for (const UiMesh::Piece& piece : scratch_.Pieces())
+            batch_.Add(piece.key, piece.vertices, piece.indices);
     }
     UiRect masked;
     if (object.GetComponent<RectMask>()) {

@@ -106,7 +106,8 @@ GlyphBitmap Font::Rasterize(char32_t codePoint, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
     if (face_->pixelSize != pixelSize) {
         if (FT_Set_Pixel_Sizes(face_->face, 0, FT_UInt(pixelSize)) != 0) {
-            throw std::runtime_error("font \"" + name_ + "\" cannot be drawn at " + std::to_string(pixelSize) + " px");
+            throw std::runtime_error("font \"" + name_ + "\" cannot be drawn at " +
+                                     std::to_string(pixelSize) + " px");
         }
         face_->pixelSize = pixelSize;
     }

@@ -10,27 +10,27 @@ namespace engine {
 
 // Layout measures of one glyph for a font size, in the same units as the size (an em is `size`).
 struct GlyphMetrics {
-    float advance = 0.0f;   // pen move to the next glyph
-    float left = 0.0f;      // ink box's left edge from the pen
-    float top = 0.0f;       // ink box's top above the baseline
-    float width = 0.0f;     // ink box size
+    float advance = 0.0f;  // pen move to the next glyph
+    float left = 0.0f;     // ink box's left edge from the pen
+    float top = 0.0f;      // ink box's top above the baseline
+    float width = 0.0f;    // ink box size
     float height = 0.0f;
-    bool present = false;   // the font has the character (else the font's missing-glyph box)
+    bool present = false;  // the font has the character (else the font's missing-glyph box)
 };
 
 // Vertical measures of a font for a size, in the same units as the size.
 struct LineMetrics {
-    float ascender = 0.0f;   // above the baseline
-    float descender = 0.0f;  // below the baseline (negative)
-    float lineHeight = 0.0f; // baseline to baseline
+    float ascender = 0.0f;    // above the baseline
+    float descender = 0.0f;   // below the baseline (negative)
+    float lineHeight = 0.0f;  // baseline to baseline
 };
 
 // A glyph drawn at a whole pixel size: coverage rows from the top, placed by its bearing.
 struct GlyphBitmap {
     int width = 0;
     int height = 0;
-    int left = 0;  // pixels from the pen to the first column
-    int top = 0;   // pixels from the baseline up to the first row
+    int left = 0;                   // pixels from the pen to the first column
+    int top = 0;                    // pixels from the baseline up to the first row
     std::vector<uint8_t> coverage;  // width * height bytes
 };
 

@@ -20,14 +20,16 @@ const GlyphCache::Glyph& GlyphCache::Get(Font& font, char32_t codePoint, int pix
     GlyphBitmap bitmap = font.Rasterize(codePoint, pixelSize);
     if (bitmap.width > 0 && bitmap.height > 0) {
         std::optional<glm::ivec4> place;
-        if (!pages_.empty()) place = pages_.back()->AddCoverage(bitmap.width, bitmap.height, bitmap.coverage.data());
+        if (!pages_.empty())
+            place = pages_.back()->AddCoverage(bitmap.width, bitmap.height, bitmap.coverage.data());
         if (!place) {
             pages_.push_back(std::make_unique<TextureAtlas>(PAGE_SIZE));
             place = pages_.back()->AddCoverage(bitmap.width, bitmap.height, bitmap.coverage.data());
         }
         if (!place) {
-            throw std::runtime_error("glyph U+" + std::to_string(uint32_t(codePoint)) + " of \"" + font.Name() + "\" at " +
-                                     std::to_string(pixelSize) + " px does not fit a glyph page");
+            throw std::runtime_error("glyph U+" + std::to_string(uint32_t(codePoint)) + " of \"" +
+                                     font.Name() + "\" at " + std::to_string(pixelSize) +
+                                     " px does not fit a glyph page");
         }
         const float page = float(PAGE_SIZE);
         glyph.texture = pages_.back()->GetTexture();

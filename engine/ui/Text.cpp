@@ -27,7 +27,9 @@ void Text::ApplyStyle(const TextStyle& style) {
     if (style.font) font = style.font;
 }
 
-void Text::ApplyStyle(const std::string& styleName) { ApplyStyle(TextStyle::Get(styleName)); }
+void Text::ApplyStyle(const std::string& styleName) {
+    ApplyStyle(TextStyle::Get(styleName));
+}
 
 Font& Text::ResolveFont() {
     if (!font) font = Font::Default();
@@ -42,8 +44,9 @@ std::shared_ptr<SpriteAtlas> Text::AtlasNamed(const std::string& name) const {
 Text::Settings Text::Current() {
     auto* rect = GetComponent<RectTransform>();
     glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
-    return {text_, color, fontSize, lineSpacing, tabStop, spriteScale, align, verticalAlign, wrap,
-            maxVisibleCharacters, size, &ResolveFont(), spriteAtlas.get()};
+    return {text_,       color,          fontSize,         lineSpacing, tabStop,
+            spriteScale, align,          verticalAlign,    wrap,        maxVisibleCharacters,
+            size,        &ResolveFont(), spriteAtlas.get()};
 }
 
 const TextLayoutResult& Text::Layout() {
@@ -84,8 +87,8 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) {
             if (!glyph.texture) continue;
             float unitsPerPixel = e.size / float(pixels);
             glm::vec2 low = origin + e.pen + glyph.offset * unitsPerPixel;
-            mesh.AddQuad({glyph.texture, nullptr, false}, low, low + glyph.size * unitsPerPixel, glyph.uvMin, glyph.uvMax,
-                         colour);
+            mesh.AddQuad({glyph.texture, nullptr, false}, low, low + glyph.size * unitsPerPixel, glyph.uvMin,
+                         glyph.uvMax, colour);
         } else if (e.kind == RichKind::SPRITE) {
             auto atlas = AtlasNamed(e.atlas);
             const Sprite* sprite = atlas ? atlas->Get(e.spriteIndex) : nullptr;

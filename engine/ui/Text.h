@@ -30,7 +30,8 @@ public:
     int maxVisibleCharacters = -1;  // code points shown (a sprite counts one); -1 all
     float spriteScale = 1.0f;       // inline sprites' height as a share of the font size
     std::shared_ptr<Font> font;     // nullptr: the interface font
-    std::shared_ptr<SpriteAtlas> spriteAtlas;  // the atlas of "<sprite=N>"; nullptr: the one registered as "default"
+    std::shared_ptr<SpriteAtlas>
+        spriteAtlas;  // the atlas of "<sprite=N>"; nullptr: the one registered as "default"
 
     // Copies the characters at once (callers reuse one shared builder).
     void SetText(std::string_view text) { text_.assign(text.data(), text.size()); }

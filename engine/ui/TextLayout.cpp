@@ -8,13 +8,14 @@
 namespace engine {
 namespace {
 
-constexpr float FIT_SLACK = 0.001f;          // rounding room before a line counts as too long
+constexpr float FIT_SLACK = 0.001f;  // rounding room before a line counts as too long
 constexpr float DEFAULT_TAB_EMS = 4.0f;
 constexpr float SPRITE_BELOW_BASELINE = 0.2f;  // share of a sprite's height under the baseline
-constexpr float SPRITE_GAP = 0.05f;          // ems after a sprite
+constexpr float SPRITE_GAP = 0.05f;            // ems after a sprite
 
 bool IsBlank(const RichElement& e) {
-    return e.kind == RichKind::TAB || (e.kind == RichKind::GLYPH && (e.codePoint == U' ' || e.codePoint == 0x3000));
+    return e.kind == RichKind::TAB ||
+           (e.kind == RichKind::GLYPH && (e.codePoint == U' ' || e.codePoint == 0x3000));
 }
 
 struct Span {
@@ -26,7 +27,11 @@ class Setter {
 public:
     Setter(const std::vector<RichElement>& elements, Font& font, const TextLayoutSettings& settings,
            const SpriteAspect& spriteAspect)
-        : elements_(elements), font_(font), settings_(settings), x_(elements.size()), advance_(elements.size()),
+        : elements_(elements),
+          font_(font),
+          settings_(settings),
+          x_(elements.size()),
+          advance_(elements.size()),
           spriteWidth_(elements.size(), -1.0f) {
         for (size_t i = 0; i < elements.size(); ++i) {
             const RichElement& e = elements[i];
@@ -41,7 +46,8 @@ public:
         TextLayoutResult result;
         result.characterCount = int(elements_.size());
         if (elements_.empty()) return result;
-        for (const Span& span : Break(false)) result.preferredWidth = std::max(result.preferredWidth, Width(span));
+        for (const Span& span : Break(false))
+            result.preferredWidth = std::max(result.preferredWidth, Width(span));
         std::vector<Span> lines = Break(settings_.wrap && settings_.width > 0.0f);
         result.lineCount = int(lines.size());
         Place(lines, result);
@@ -92,13 +98,16 @@ private:
     float Advance(size_t i, float x) {
         const RichElement& e = elements_[i];
         switch (e.kind) {
-            case RichKind::GLYPH: return font_.Glyph(e.codePoint, e.size).advance;
-            case RichKind::SPRITE: return spriteWidth_[i] < 0 ? 0.0f : spriteWidth_[i] + SPRITE_GAP * e.size;
+            case RichKind::GLYPH:
+                return font_.Glyph(e.codePoint, e.size).advance;
+            case RichKind::SPRITE:
+                return spriteWidth_[i] < 0 ? 0.0f : spriteWidth_[i] + SPRITE_GAP * e.size;
             case RichKind::TAB: {
                 float stop = settings_.tabStop > 0 ? settings_.tabStop : DEFAULT_TAB_EMS * e.size;
                 return (std::floor(x / stop + FIT_SLACK) + 1.0f) * stop - x;
             }
-            case RichKind::LINE_BREAK: return 0.0f;
+            case RichKind::LINE_BREAK:
+                return 0.0f;
         }
         return 0.0f;
     }
@@ -126,7 +135,8 @@ private:
         for (size_t i = span.begin; i < span.end; ++i) {
             const RichElement& e = elements_[i];
             size = std::max(size, e.size);
-            if (spriteWidth_[i] >= 0) spriteTop = std::max(spriteTop, e.size * settings_.spriteScale * (1 - SPRITE_BELOW_BASELINE));
+            if (spriteWidth_[i] >= 0)
+                spriteTop = std::max(spriteTop, e.size * settings_.spriteScale * (1 - SPRITE_BELOW_BASELINE));
         }
         if (size <= 0.0f) size = span.begin > 0 ? elements_[span.begin - 1].size : elements_.front().size;
         LineMetrics m = font_.Line(size);
@@ -138,16 +148,20 @@ private:
         float baseline = 0.0f, lastDescender = 0.0f;
         for (size_t k = 0; k < lines.size(); ++k) {
             Vertical v = Measure(lines[k]);
-            baseline = k == 0 ? -v.ascender : baseline - (-lastDescender + v.ascender + v.gap) * settings_.lineSpacing;
+            baseline = k == 0 ? -v.ascender
+                              : baseline - (-lastDescender + v.ascender + v.gap) * settings_.lineSpacing;
             lastDescender = v.descender;
             baselines.push_back(baseline);
         }
         result.preferredHeight = -baseline - lastDescender;
         float shiftY = 0.0f;
-        if (settings_.verticalAlign == TextVerticalAlign::MIDDLE) shiftY = -(settings_.height - result.preferredHeight) / 2;
-        if (settings_.verticalAlign == TextVerticalAlign::BOTTOM) shiftY = -(settings_.height - result.preferredHeight);
+        if (settings_.verticalAlign == TextVerticalAlign::MIDDLE)
+            shiftY = -(settings_.height - result.preferredHeight) / 2;
+        if (settings_.verticalAlign == TextVerticalAlign::BOTTOM)
+            shiftY = -(settings_.height - result.preferredHeight);
 
-        size_t visible = settings_.maxVisibleCharacters < 0 ? elements_.size() : size_t(settings_.maxVisibleCharacters);
+        size_t visible =
+            settings_.maxVisibleCharacters < 0 ? elements_.size() : size_t(settings_.maxVisibleCharacters);
         for (size_t k = 0; k < lines.size(); ++k) {
             float width = Width(lines[k]);
             result.lineWidths.push_back(width);
@@ -162,7 +176,8 @@ private:
 
     void Emit(size_t i, glm::vec2 pen, int line, TextLayoutResult& result) {
         const RichElement& e = elements_[i];
-        PlacedElement placed{i, e.kind, e.codePoint, e.atlas, e.spriteIndex, e.color, e.size, pen, pen, pen, line};
+        PlacedElement placed{i,      e.kind, e.codePoint, e.atlas, e.spriteIndex, e.color,
+                             e.size, pen,    pen,         pen,     line};
         if (e.kind == RichKind::GLYPH) {
             GlyphMetrics g = font_.Glyph(e.codePoint, e.size);
             if (g.width <= 0 || g.height <= 0) return;

@@ -22,28 +22,28 @@ using SpriteAspect = std::function<std::optional<float>(const std::string& atlas
 // How a block of rich text is set into its rectangle. Lengths are in the text's units (the same
 // as font sizes).
 struct TextLayoutSettings {
-    float width = 0.0f;   // the rectangle; lines wrap at this width when `wrap` is on
+    float width = 0.0f;  // the rectangle; lines wrap at this width when `wrap` is on
     float height = 0.0f;
     bool wrap = true;
     TextAlign align = TextAlign::LEFT;
     TextVerticalAlign verticalAlign = TextVerticalAlign::TOP;
-    float lineSpacing = 1.0f;    // factor on the font's own baseline-to-baseline step
-    float tabStop = 0.0f;        // distance between tab stops; 0 means four times the tab's font size
+    float lineSpacing = 1.0f;       // factor on the font's own baseline-to-baseline step
+    float tabStop = 0.0f;           // distance between tab stops; 0 means four times the tab's font size
     int maxVisibleCharacters = -1;  // elements shown, counted in code points (a sprite is one); -1 all
-    float spriteScale = 1.0f;    // an inline sprite's height as a share of its font size
+    float spriteScale = 1.0f;       // an inline sprite's height as a share of its font size
 };
 
 // One element set in place. Coordinates are y up with (0, 0) at the rectangle's top-left corner.
 struct PlacedElement {
-    size_t source = 0;     // index into the parsed elements
+    size_t source = 0;  // index into the parsed elements
     RichKind kind = RichKind::GLYPH;
     char32_t codePoint = 0;
     std::string atlas;
     int spriteIndex = 0;
     Color color;
     float size = 0.0f;
-    glm::vec2 pen{0.0f};   // the baseline point where the element starts
-    glm::vec2 min{0.0f};   // its ink box (glyphs: the font's box; sprites: the picture)
+    glm::vec2 pen{0.0f};  // the baseline point where the element starts
+    glm::vec2 min{0.0f};  // its ink box (glyphs: the font's box; sprites: the picture)
     glm::vec2 max{0.0f};
     int line = 0;
 };
@@ -52,10 +52,10 @@ struct PlacedElement {
 struct TextLayoutResult {
     std::vector<PlacedElement> elements;
     int lineCount = 0;
-    float preferredWidth = 0.0f;   // the widest line with no wrapping at all
-    float preferredHeight = 0.0f;  // all lines as wrapped at the width
-    int characterCount = 0;        // code points and sprites, for the visible limit
-    std::vector<float> lineWidths; // each line's width without its trailing blanks
+    float preferredWidth = 0.0f;    // the widest line with no wrapping at all
+    float preferredHeight = 0.0f;   // all lines as wrapped at the width
+    int characterCount = 0;         // code points and sprites, for the visible limit
+    std::vector<float> lineWidths;  // each line's width without its trailing blanks
 };
 
 // Sets parsed rich text into lines: greedy wrapping at blanks (a word longer than the line is

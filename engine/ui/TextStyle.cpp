@@ -13,7 +13,9 @@ std::map<std::string, TextStyle>& Styles() {
 
 }  // namespace
 
-void TextStyle::Register(const std::string& name, TextStyle style) { Styles()[name] = std::move(style); }
+void TextStyle::Register(const std::string& name, TextStyle style) {
+    Styles()[name] = std::move(style);
+}
 
 const TextStyle& TextStyle::Get(const std::string& name) {
     auto it = Styles().find(name);
@@ -21,6 +23,8 @@ const TextStyle& TextStyle::Get(const std::string& name) {
     return it->second;
 }
 
-bool TextStyle::Exists(const std::string& name) { return Styles().count(name) != 0; }
+bool TextStyle::Exists(const std::string& name) {
+    return Styles().count(name) != 0;
+}
 
 }  // namespace engine

@@ -16,17 +16,23 @@ namespace {
 UiRect FitAspect(const UiRect& rect, float aspect) {
     if (aspect <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return rect;
     glm::vec2 size = rect.size;
-    if (size.x / size.y > aspect) size.x = size.y * aspect;
-    else size.y = size.x / aspect;
+    if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
     return {rect.Center() - size * 0.5f, size};
 }
 
 float StartAngle(FillOrigin origin) {
     switch (origin) {
-        case FillOrigin::RIGHT: return 0.0f;
-        case FillOrigin::TOP: return glm::half_pi<float>();
-        case FillOrigin::LEFT: return glm::pi<float>();
-        case FillOrigin::BOTTOM: break;
+        case FillOrigin::RIGHT:
+            return 0.0f;
+        case FillOrigin::TOP:
+            return glm::half_pi<float>();
+        case FillOrigin::LEFT:
+            return glm::pi<float>();
+        case FillOrigin::BOTTOM:
+            break;
     }
     return -glm::half_pi<float>();
 }
@@ -41,13 +47,17 @@ glm::vec2 EdgePoint(const UiRect& rect, float angle) {
 
 }  // namespace
 
-void UiImage::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void UiImage::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void UiImage::SetNativeSize() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    if (sprite) rect->SetSize({sprite->Width(), sprite->Height()});
-    else if (texture) rect->SetSize({float(texture->Width()), float(texture->Height())});
+    if (sprite)
+        rect->SetSize({sprite->Width(), sprite->Height()});
+    else if (texture)
+        rect->SetSize({float(texture->Width()), float(texture->Height())});
 }
 
 BatchKey UiImage::Key() const {
@@ -64,11 +74,18 @@ void UiImage::Populate(UiMesh& mesh, const UiRect& rect, float) {
     glm::vec2 uvMin = sprite ? sprite->UvMin() : glm::vec2(0.0f);
     glm::vec2 uvMax = sprite ? sprite->UvMax() : glm::vec2(1.0f);
     UiRect area = rect;
-    if (preserveAspect && sprite && type != ImageType::SLICED) area = FitAspect(rect, sprite->Width() / sprite->Height());
+    if (preserveAspect && sprite && type != ImageType::SLICED)
+        area = FitAspect(rect, sprite->Width() / sprite->Height());
     switch (type) {
-        case ImageType::SIMPLE: mesh.AddQuad(Key(), area.min, area.Max(), uvMin, uvMax, colour); break;
-        case ImageType::SLICED: Sliced(mesh, rect, colour); break;
-        case ImageType::FILLED: Filled(mesh, area, uvMin, uvMax, colour); break;
+        case ImageType::SIMPLE:
+            mesh.AddQuad(Key(), area.min, area.Max(), uvMin, uvMax, colour);
+            break;
+        case ImageType::SLICED:
+            Sliced(mesh, rect, colour);
+            break;
+        case ImageType::FILLED:
+            Filled(mesh, area, uvMin, uvMax, colour);
+            break;
     }
 }
 
@@ -87,7 +104,8 @@ void UiImage::Sliced(UiMesh& mesh, const UiRect& rect, glm::vec4 colour) const {
         }
     }
     glm::vec2 texels = sprite && sprite->texture
-                           ? glm::vec2(sprite->texture->Width(), sprite->texture->Height()) : glm::vec2(1.0f);
+                           ? glm::vec2(sprite->texture->Width(), sprite->texture->Height())
+                           : glm::vec2(1.0f);
     glm::vec2 uvLow = sprite ? glm::vec2(border.x, border.y) / texels : glm::vec2(0.0f);
     glm::vec2 uvHigh = sprite ? glm::vec2(border.z, border.w) / texels : glm::vec2(0.0f);
     const float xs[4] = {rect.min.x, rect.min.x + low.x, rect.Max().x - high.x, rect.Max().x};
@@ -104,7 +122,8 @@ void UiImage::Sliced(UiMesh& mesh, const UiRect& rect, glm::vec4 colour) const {
     }
 }
 
-void UiImage::Filled(UiMesh& mesh, const UiRect& rect, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour) const {
+void UiImage::Filled(UiMesh& mesh, const UiRect& rect, glm::vec2 uvMin, glm::vec2 uvMax,
+                     glm::vec4 colour) const {
     float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     const auto uvAt = [&](glm::vec2 p) { return uvMin + (p - rect.min) / rect.size * (uvMax - uvMin); };
@@ -112,8 +131,10 @@ void UiImage::Filled(UiMesh& mesh, const UiRect& rect, glm::vec2 uvMin, glm::vec
         glm::vec2 low = rect.min, high = rect.Max();
         int axis = fillMethod == FillMethod::VERTICAL ? 1 : 0;
         bool fromFar = fillOrigin == (axis == 0 ? FillOrigin::RIGHT : FillOrigin::TOP);
-        if (fromFar) low[axis] = high[axis] - rect.size[axis] * amount;
-        else high[axis] = low[axis] + rect.size[axis] * amount;
+        if (fromFar)
+            low[axis] = high[axis] - rect.size[axis] * amount;
+        else
+            high[axis] = low[axis] + rect.size[axis] * amount;
         mesh.AddQuad(Key(), low, high, uvAt(low), uvAt(high), colour);
         return;
     }
@@ -123,7 +144,8 @@ void UiImage::Filled(UiMesh& mesh, const UiRect& rect, glm::vec2 uvMin, glm::vec
     float sweep = amount * glm::two_pi<float>();
     std::vector<std::pair<float, glm::vec2>> passed;
     glm::vec2 centre = rect.Center();
-    for (glm::vec2 corner : {rect.min, glm::vec2(rect.min.x, rect.Max().y), rect.Max(), glm::vec2(rect.Max().x, rect.min.y)}) {
+    for (glm::vec2 corner :
+         {rect.min, glm::vec2(rect.min.x, rect.Max().y), rect.Max(), glm::vec2(rect.Max().x, rect.min.y)}) {
         float angle = std::atan2(corner.y - centre.y, corner.x - centre.x);
         float along = std::fmod(direction * (angle - start) + 2 * glm::two_pi<float>(), glm::two_pi<float>());
         if (along > 0 && along < sweep) passed.emplace_back(along, corner);

@@ -33,8 +33,8 @@ public:
     FillOrigin fillOrigin = FillOrigin::BOTTOM;
     float fillAmount = 1.0f;  // 0 to 1
     bool fillClockwise = true;
-    bool fillCenter = true;      // sliced: draw the middle
-    bool preserveAspect = false; // simple and filled: fit the sprite's shape inside the rectangle
+    bool fillCenter = true;       // sliced: draw the middle
+    bool preserveAspect = false;  // simple and filled: fit the sprite's shape inside the rectangle
     bool grayscale = false;
 
     // Sets fillAmount, clamped to 0..1.

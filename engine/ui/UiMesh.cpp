@@ -8,11 +8,13 @@ namespace engine {
 namespace {
 
 SpriteVertex Mix(const SpriteVertex& a, const SpriteVertex& b, float t) {
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, a.color + (b.color - a.color) * t};
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            a.color + (b.color - a.color) * t};
 }
 
 // Keeps the part of a convex polygon on one side of an axis line (Sutherland-Hodgman).
-std::vector<SpriteVertex> ClipSide(const std::vector<SpriteVertex>& polygon, int axis, float limit, bool keepAbove) {
+std::vector<SpriteVertex> ClipSide(const std::vector<SpriteVertex>& polygon, int axis, float limit,
+                                   bool keepAbove) {
     std::vector<SpriteVertex> out;
     const auto inside = [&](const SpriteVertex& v) {
         return keepAbove ? v.position[axis] >= limit : v.position[axis] <= limit;
@@ -22,7 +24,8 @@ std::vector<SpriteVertex> ClipSide(const std::vector<SpriteVertex>& polygon, int
         const SpriteVertex& b = polygon[(i + 1) % polygon.size()];
         bool aIn = inside(a), bIn = inside(b);
         if (aIn) out.push_back(a);
-        if (aIn != bIn) out.push_back(Mix(a, b, (limit - a.position[axis]) / (b.position[axis] - a.position[axis])));
+        if (aIn != bIn)
+            out.push_back(Mix(a, b, (limit - a.position[axis]) / (b.position[axis] - a.position[axis])));
     }
     return out;
 }
@@ -46,8 +49,10 @@ UiMesh::Piece& UiMesh::PieceFor(const BatchKey& key) {
 void UiMesh::AddQuad(const BatchKey& key, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                      glm::vec4 color) {
     const SpriteVertex corners[4] = {
-        {min, uvMin, color}, {{min.x, max.y}, {uvMin.x, uvMax.y}, color},
-        {max, uvMax, color}, {{max.x, min.y}, {uvMax.x, uvMin.y}, color},
+        {min, uvMin, color},
+        {{min.x, max.y}, {uvMin.x, uvMax.y}, color},
+        {max, uvMax, color},
+        {{max.x, min.y}, {uvMax.x, uvMin.y}, color},
     };
     AddConvex(key, corners);
 }
@@ -64,7 +69,8 @@ void UiMesh::AddConvex(const BatchKey& key, std::span<const SpriteVertex> corner
 
 void UiMesh::Transform(const glm::mat4& matrix) {
     for (Piece& piece : pieces_) {
-        for (SpriteVertex& v : piece.vertices) v.position = glm::vec2(matrix * glm::vec4(v.position, 0.0f, 1.0f));
+        for (SpriteVertex& v : piece.vertices)
+            v.position = glm::vec2(matrix * glm::vec4(v.position, 0.0f, 1.0f));
     }
 }
 
@@ -88,12 +94,14 @@ void UiMesh::Clip(const UiRect& rect) {
     glm::vec2 low = rect.min, high = rect.Max();
     for (Piece& piece : pieces_) {
         bool inside = std::all_of(piece.vertices.begin(), piece.vertices.end(), [&](const SpriteVertex& v) {
-            return v.position.x >= low.x && v.position.y >= low.y && v.position.x <= high.x && v.position.y <= high.y;
+            return v.position.x >= low.x && v.position.y >= low.y && v.position.x <= high.x &&
+                   v.position.y <= high.y;
         });
         if (inside) continue;
         Piece clipped{piece.key, {}, {}};
         for (size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
-            std::vector<SpriteVertex> polygon = {piece.vertices[piece.indices[i]], piece.vertices[piece.indices[i + 1]],
+            std::vector<SpriteVertex> polygon = {piece.vertices[piece.indices[i]],
+                                                 piece.vertices[piece.indices[i + 1]],
                                                  piece.vertices[piece.indices[i + 2]]};
             polygon = ClipSide(polygon, 0, low.x, true);
             polygon = ClipSide(polygon, 0, high.x, false);
@@ -102,7 +110,8 @@ void UiMesh::Clip(const UiRect& rect) {
             if (polygon.size() < 3) continue;
             uint32_t base = uint32_t(clipped.vertices.size());
             clipped.vertices.insert(clipped.vertices.end(), polygon.begin(), polygon.end());
-            for (uint32_t k = 1; k + 1 < polygon.size(); ++k) clipped.indices.insert(clipped.indices.end(), {base, base + k, base + k + 1});
+            for (uint32_t k = 1; k + 1 < polygon.size(); ++k)
+                clipped.indices.insert(clipped.indices.end(), {base, base + k, base + k + 1});
         }
         piece = std::move(clipped);
     }

@@ -32,7 +32,8 @@ public:
 
     void Clear() { pieces_.clear(); }
     // Appends a rectangle with texture coordinates spanning uvMin to uvMax.
-    void AddQuad(const BatchKey& key, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+    void AddQuad(const BatchKey& key, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                 glm::vec4 color);
     // Appends a convex polygon (corners in order) as a fan of triangles.
     void AddConvex(const BatchKey& key, std::span<const SpriteVertex> corners);
 

@@ -16,8 +16,10 @@ protected:
     void Add(const BatchKey& key, glm::vec2 min, glm::vec2 max) {
         float id = float(added++);
         glm::vec4 colour(id, 1, 1, 1);
-        const SpriteVertex vertices[4] = {{min, {0, 0}, colour}, {{min.x, max.y}, {0, 1}, colour},
-                                          {max, {1, 1}, colour}, {{max.x, min.y}, {1, 0}, colour}};
+        const SpriteVertex vertices[4] = {{min, {0, 0}, colour},
+                                          {{min.x, max.y}, {0, 1}, colour},
+                                          {max, {1, 1}, colour},
+                                          {{max.x, min.y}, {1, 0}, colour}};
         const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
         batch.Add(key, vertices, indices);
     }
@@ -26,11 +28,14 @@ protected:
     std::vector<int> DrawnPieces() const {
         std::vector<int> order;
         const MeshData& data = batch.GetMesh()->Data();
-        for (size_t i = 0; i < data.indices.size(); i += 6) order.push_back(int(data.colors[data.indices[i]].r));
+        for (size_t i = 0; i < data.indices.size(); i += 6)
+            order.push_back(int(data.colors[data.indices[i]].r));
         return order;
     }
 
-    std::shared_ptr<Texture> TextureOf(int draw) const { return batch.Materials()[size_t(draw)]->GetTexture("_MainTex"); }
+    std::shared_ptr<Texture> TextureOf(int draw) const {
+        return batch.Materials()[size_t(draw)]->GetTexture("_MainTex");
+    }
 
     SpriteBatch batch;
     int added = 0;
@@ -53,9 +58,7 @@ TEST_F(SpriteBatchTest, OverlappingPiecesKeepTheirOrderAndSeparateOnesShareDraws
         {"stacked, alternating", {{'a', wide}, {'b', wide}, {'a', wide}}, {0, 1, 2}, 3},
         {"same key stacked", {{'a', wide}, {'a', left}, {'a', right}}, {0, 1, 2}, 1},
         // Icons over two backgrounds, labels over the icons: three layers, three draws.
-        {"layers",
-         {{'a', left}, {'b', left}, {'a', right}, {'b', right}, {'a', left}},
-         {0, 2, 1, 3, 4}, 3},
+        {"layers", {{'a', left}, {'b', left}, {'a', right}, {'b', right}, {'a', left}}, {0, 2, 1, 3, 4}, 3},
         // A piece over an earlier one of its own key stays in that draw even past other keys.
         {"same key over", {{'a', left}, {'b', right}, {'a', left}}, {0, 2, 1}, 2},
     };

@@ -25,7 +25,8 @@ protected:
         GameObject* world = scene.CreateObject("world camera");
         Camera* clear = world->AddComponent<Camera>();
         clear->cullingMask = 0;
-        clear->backgroundColor = Color(BACKGROUND.r / 255.0f, BACKGROUND.g / 255.0f, BACKGROUND.b / 255.0f, 1.0f);
+        clear->backgroundColor =
+            Color(BACKGROUND.r / 255.0f, BACKGROUND.g / 255.0f, BACKGROUND.b / 255.0f, 1.0f);
         UiCamera::Create(scene);
 
         GameObject* canvasObject = scene.CreateObject("canvas");
@@ -44,7 +45,8 @@ protected:
         Image cells(16, 8, SPRITE_BLUE);
         for (int y = 0; y < 8; ++y)
             for (int x = 8; x < 16; ++x) cells.Set(x, y, {250, 230, 20, 255});
-        text->spriteAtlas = SpriteAtlas::Grid("cells", std::make_shared<Texture>(std::move(cells), TextureFilter::NEAREST), 2, 1);
+        text->spriteAtlas = SpriteAtlas::Grid(
+            "cells", std::make_shared<Texture>(std::move(cells), TextureFilter::NEAREST), 2, 1);
         text->SetText("<color=#FF3030>Ab</color><sprite=0>\nok");
     }
     void TearDown() override { Camera::SetScreenSize(540, 960); }
@@ -61,7 +63,8 @@ protected:
         for (int y = int(std::ceil(e.min.y)); y < int(e.max.y); ++y) {
             for (int x = int(std::ceil(e.min.x)); x < int(e.max.x); ++x) {
                 int column = 4 + x, row = 4 - y;  // the rectangle's top-left is at (4, 4) from the top
-                if (column >= 0 && column < SIZE && row >= 0 && row < SIZE) out.push_back(image.At(column, row));
+                if (column >= 0 && column < SIZE && row >= 0 && row < SIZE)
+                    out.push_back(image.At(column, row));
             }
         }
         return out;
@@ -80,20 +83,23 @@ TEST_F(TextRenderTest, ColourTagSpriteAndLineBreakShowAsWritten) {
 
     const auto strongest = [](const std::vector<glm::u8vec4>& pixels, auto score) {
         glm::u8vec4 best = pixels.empty() ? glm::u8vec4(0) : pixels[0];
-        for (glm::u8vec4 p : pixels) if (score(p) > score(best)) best = p;
+        for (glm::u8vec4 p : pixels)
+            if (score(p) > score(best)) best = p;
         return best;
     };
     const auto coverage = [](glm::u8vec4 p) { return int(p.r) + p.g + p.b; };
     glm::u8vec4 a = strongest(Inside(image, layout.elements[0]), coverage);
     EXPECT_TRUE(Near(a, {255, 48, 48, 255}, 24)) << "the tagged glyph's ink is red, shows " << Describe(a);
     glm::u8vec4 k = strongest(Inside(image, layout.elements[4]), coverage);
-    EXPECT_TRUE(Near(k, {255, 255, 255, 255}, 24)) << "after </color> the text is white again, shows " << Describe(k);
+    EXPECT_TRUE(Near(k, {255, 255, 255, 255}, 24))
+        << "after </color> the text is white again, shows " << Describe(k);
 
     const PlacedElement& sprite = layout.elements[2];
     ASSERT_EQ(sprite.kind, RichKind::SPRITE);
     glm::vec2 middle = (sprite.min + sprite.max) * 0.5f;
     glm::u8vec4 centre = image.At(4 + int(middle.x), 4 - int(middle.y));
-    EXPECT_TRUE(Near(centre, SPRITE_BLUE, 6)) << "the sprite shows atlas cell 0, untinted: " << Describe(centre);
+    EXPECT_TRUE(Near(centre, SPRITE_BLUE, 6))
+        << "the sprite shows atlas cell 0, untinted: " << Describe(centre);
     EXPECT_GT(sprite.min.x, layout.elements[1].max.x - 1) << "the sprite follows the text on its line";
     EXPECT_LT(layout.elements[3].pen.y, sprite.min.y) << "\"ok\" sits on the second line";
 
@@ -110,7 +116,8 @@ TEST_F(TextRenderTest, TypingOutHidesTheRestWithoutMovingWhatIsShown) {
     const TextLayoutResult& full = text->Layout();
     const PlacedElement& sprite = full.elements[2];
     glm::vec2 middle = (sprite.min + sprite.max) * 0.5f;
-    EXPECT_TRUE(Near(image.At(4 + int(middle.x), 4 - int(middle.y)), BACKGROUND, 2)) << "the sprite is not shown yet";
+    EXPECT_TRUE(Near(image.At(4 + int(middle.x), 4 - int(middle.y)), BACKGROUND, 2))
+        << "the sprite is not shown yet";
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 TEST(SpriteAtlasTest, GridCellsCountFromTheTopLeftAndOutsideIndicesHaveNoSprite) {
     auto atlas = SpriteAtlas::Grid("icons", std::make_shared<Texture>(Image(64, 32)), 4, 2);
     ASSERT_EQ(atlas->Count(), 8);
-    EXPECT_EQ(atlas->Get(0)->rect, glm::vec4(0, 16, 16, 16)) << "index 0 is the top-left cell (rects count from the bottom)";
+    EXPECT_EQ(atlas->Get(0)->rect, glm::vec4(0, 16, 16, 16))
+        << "index 0 is the top-left cell (rects count from the bottom)";
     EXPECT_EQ(atlas->Get(5)->rect, glm::vec4(16, 0, 16, 16));
     EXPECT_EQ(atlas->Get(5)->UvMin(), glm::vec2(0.25f, 0.0f));
     EXPECT_EQ(atlas->Get(5)->UvMax(), glm::vec2(0.5f, 0.5f));
@@ -63,9 +64,12 @@ TEST_F(AtlasFileTest, ErrorsNameTheAtlasAndTheEntry) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"sprites": []})", "names no \"texture\""},
         {R"({"texture": "Sprites/sheet.png"})", "lists no \"sprites\""},
-        {R"({"texture": "Sprites/sheet.png", "sprites": [{"rect": [0, 0, 8, 8]}, {"name": "x"}]})", "sprite 1 has no \"rect\""},
-        {R"({"texture": "Sprites/sheet.png", "sprites": [{"rect": [24, 0, 16, 16]}]})", "sprite 0 lies outside the 32x16 texture"},
-        {R"({"texture": "Sprites/sheet.png", "sprites": [{"rect": [0, 0, 8]}]})", "sprite 0 \"rect\" needs four numbers"},
+        {R"({"texture": "Sprites/sheet.png", "sprites": [{"rect": [0, 0, 8, 8]}, {"name": "x"}]})",
+         "sprite 1 has no \"rect\""},
+        {R"({"texture": "Sprites/sheet.png", "sprites": [{"rect": [24, 0, 16, 16]}]})",
+         "sprite 0 lies outside the 32x16 texture"},
+        {R"({"texture": "Sprites/sheet.png", "sprites": [{"rect": [0, 0, 8]}]})",
+         "sprite 0 \"rect\" needs four numbers"},
         {R"({"texture": "Sprites/sheet.png", "grid": [2]})", "\"grid\" needs [columns, rows]"},
     };
     for (const auto& [json, message] : cases) {

@@ -184,8 +184,11 @@ TEST_F(CanvasTest, TextMeasuresInReferenceUnitsAndFollowsItsSettings) {
     text->SetText("Floor 100");
     EXPECT_GT(text->PreferredWidth(), floor) << "a new text is measured again";
     text->fontSize *= 2;
-    EXPECT_NEAR(text->PreferredWidth(), 2 * TextLayout::Build(RichText::Parse("Floor 100", Color::White(), 36),
-                                                                *Font::Default(), {}, {}).preferredWidth, 0.5f);
+    EXPECT_NEAR(
+        text->PreferredWidth(),
+        2 * TextLayout::Build(RichText::Parse("Floor 100", Color::White(), 36), *Font::Default(), {}, {})
+                .preferredWidth,
+        0.5f);
     EXPECT_EQ(text->LineCount(), 2) << "wrapped at the rectangle's width";
     rect->SetSizeDelta({2000, 100});
     EXPECT_EQ(text->LineCount(), 1) << "a wider rectangle lays it out again";
@@ -226,12 +229,14 @@ TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     auto texture = canvas->Batch().Materials()[0]->GetTexture("_MainTex");
     ASSERT_NE(texture, nullptr);
     glm::vec2 uvLow = Drawn().uv0[0], uvHigh = Drawn().uv0[2];
-    EXPECT_NEAR((uvHigh.y - uvLow.y) * texture->Height(), height, 1.0f) << "rasterised at 100 px, one texel per pixel";
+    EXPECT_NEAR((uvHigh.y - uvLow.y) * texture->Height(), height, 1.0f)
+        << "rasterised at 100 px, one texel per pixel";
 
     text->fontSize = 900;  // 1800 pixels: drawn smaller and stretched rather than overflowing a glyph page
     canvas->Rebuild();
     ASSERT_EQ(Drawn().positions.size(), 4u);
-    EXPECT_NEAR(Drawn().positions[1].y - Drawn().positions[0].y, Font::Default()->Glyph(U'H', 900).height * 2, 16.0f);
+    EXPECT_NEAR(Drawn().positions[1].y - Drawn().positions[0].y, Font::Default()->Glyph(U'H', 900).height * 2,
+                16.0f);
 }
 
 TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {
@@ -248,7 +253,8 @@ TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {
 
     // Screen pixels are twice the units: the button covers (200..400, 200..400).
     EXPECT_EQ(canvas->Raycast({300, 300}), (std::vector<Graphic*>{button, panel}));
-    EXPECT_EQ(canvas->Raycast({1100, 100}), std::vector<Graphic*>{}) << "the part outside the mask takes no taps";
+    EXPECT_EQ(canvas->Raycast({1100, 100}), std::vector<Graphic*>{})
+        << "the part outside the mask takes no taps";
     EXPECT_EQ(canvas->Raycast({950, 100}), (std::vector<Graphic*>{spilling, panel}));
     button->GetGameObject().SetActive(false);
     EXPECT_EQ(canvas->Raycast({300, 300}), std::vector<Graphic*>{panel});

@@ -13,8 +13,10 @@ constexpr float SIZE = 40.0f;
 std::string Glyphs(const std::vector<RichElement>& elements) {
     std::string out;
     for (const RichElement& e : elements) {
-        if (e.kind == RichKind::SPRITE) out += "[sprite]";
-        else Utf8::Append(out, e.codePoint);
+        if (e.kind == RichKind::SPRITE)
+            out += "[sprite]";
+        else
+            Utf8::Append(out, e.codePoint);
     }
     return out;
 }
@@ -43,17 +45,18 @@ TEST(RichTextTest, ColourAndSizeTagsStyleTheTextBetweenThem) {
     const StyleCase cases[] = {
         {"a", {{'a', BASE, SIZE}}},
         {"<color=#FF0000>a</color>b", {{'a', RED, SIZE}, {'b', BASE, SIZE}}},
-        {"<color=#f00>a", {{'a', RED, SIZE}}},                                   // short form, never closed
+        {"<color=#f00>a", {{'a', RED, SIZE}}},  // short form, never closed
         {"<color=#ff000099>a", {{'a', {1, 0, 0, 0.6f}, SIZE}}},
         {"<color=#fff9>a", {{'a', {1, 1, 1, 0.6f}, SIZE}}},
         {"<COLOR=red>a</COLOR>", {{'a', RED, SIZE}}},
         {"<size=60>a</size>b", {{'a', BASE, 60}, {'b', BASE, SIZE}}},
         {"<size=50%>a<size=+10>b", {{'a', BASE, 20}, {'b', BASE, 50}}},
-        {"<size=60><color=#00FF00>a</size>b</color>c",                          // closed out of order
+        {"<size=60><color=#00FF00>a</size>b</color>c",  // closed out of order
          {{'a', GREEN, 60}, {'b', GREEN, SIZE}, {'c', BASE, SIZE}}},
-        {"<color=#f00><color=#0f0>a</color>b</color>c", {{'a', GREEN, SIZE}, {'b', RED, SIZE}, {'c', BASE, SIZE}}},
-        {"</color></size>a", {{'a', BASE, SIZE}}},                               // closings with nothing open
-        {"<size=1e30>a<size=5000%>b", {{'a', BASE, 1000}, {'b', BASE, 1000}}},   // cut to the largest size
+        {"<color=#f00><color=#0f0>a</color>b</color>c",
+         {{'a', GREEN, SIZE}, {'b', RED, SIZE}, {'c', BASE, SIZE}}},
+        {"</color></size>a", {{'a', BASE, SIZE}}},                              // closings with nothing open
+        {"<size=1e30>a<size=5000%>b", {{'a', BASE, 1000}, {'b', BASE, 1000}}},  // cut to the largest size
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -120,7 +123,8 @@ TEST(RichTextTest, LineBreaksTabsAndCodePointsAreSeparateElements) {
     std::vector<RichKind> kinds;
     for (const RichElement& e : elements) kinds.push_back(e.kind);
     using K = RichKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::GLYPH, K::GLYPH, K::GLYPH, K::TAB, K::SPRITE, K::LINE_BREAK, K::GLYPH, K::GLYPH}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::GLYPH, K::GLYPH, K::GLYPH, K::TAB, K::SPRITE, K::LINE_BREAK, K::GLYPH,
+                                     K::GLYPH}));
     EXPECT_EQ(elements[0].codePoint, U'М');
 }
 
@@ -128,18 +132,23 @@ TEST(Utf8Test, MalformedBytesEachBecomeOneReplacementCharacter) {
     const std::pair<std::string, std::u32string> cases[] = {
         {"a\xD0\x9F", U"aП"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xFF" "a", U"\uFFFDa"},
-        {"a\xD0", U"a\uFFFD"},                   // cut short at the end
-        {"\xD0" "a", U"\uFFFDa"},                // continuation missing
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // a surrogate
+        {"\xFF"
+         "a",
+         U"\uFFFDa"},
+        {"a\xD0", U"a\uFFFD"},  // cut short at the end
+        {"\xD0"
+         "a",
+         U"\uFFFDa"},                             // continuation missing
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
     };
     for (const auto& [bytes, expected] : cases) {
         auto decoded = Utf8::Decode(bytes);
         EXPECT_EQ(std::u32string(decoded.begin(), decoded.end()), expected);
     }
     std::string encoded;
-    for (char32_t c : U"Привет\U0001F600") if (c) Utf8::Append(encoded, c);
+    for (char32_t c : U"Привет\U0001F600")
+        if (c) Utf8::Append(encoded, c);
     EXPECT_EQ(encoded, "Привет\xF0\x9F\x98\x80");
 }
 

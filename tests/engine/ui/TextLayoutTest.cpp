@@ -11,7 +11,9 @@ constexpr float SIZE = 40.0f;
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { font_ = Font::Load(std::string(BS_RESOURCE_DIR) + "/Fonts/DejaVuSans.ttf"); }
+    static void SetUpTestSuite() {
+        font_ = Font::Load(std::string(BS_RESOURCE_DIR) + "/Fonts/DejaVuSans.ttf");
+    }
     static void TearDownTestSuite() { font_.reset(); }
 
     TextLayoutResult Set(const std::string& markup, TextLayoutSettings settings = {}) {
@@ -109,7 +111,7 @@ TEST_F(TextLayoutTest, AlignmentPlacesEachLineInTheRectangle) {
     struct AlignCase {
         TextAlign align;
         TextVerticalAlign vertical;
-        float firstX;   // pen of line 1's first glyph
+        float firstX;  // pen of line 1's first glyph
     };
     const AlignCase cases[] = {
         {TextAlign::LEFT, TextVerticalAlign::TOP, 0.0f},
@@ -152,7 +154,8 @@ TEST_F(TextLayoutTest, LargerTextOnALineMakesThatLineTaller) {
     EXPECT_NEAR(plain, small.lineHeight + small.ascender - small.descender, 0.01f);
     // The first line reaches higher and lower; the second keeps its own gap.
     float raised = Set("<size=80>a</size>\nb").preferredHeight;
-    EXPECT_NEAR(raised - plain, (large.ascender - small.ascender) + (small.descender - large.descender), 0.01f);
+    EXPECT_NEAR(raised - plain, (large.ascender - small.ascender) + (small.descender - large.descender),
+                0.01f);
 }
 
 TEST_F(TextLayoutTest, MissingSpritesTakeNoRoomAndDrawNothing) {

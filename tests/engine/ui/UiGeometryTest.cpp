@@ -13,7 +13,8 @@ float Area(const UiMesh& mesh) {
     float area = 0.0f;
     for (const UiMesh::Piece& piece : mesh.Pieces()) {
         for (size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
-            glm::vec2 a = piece.vertices[piece.indices[i]].position, b = piece.vertices[piece.indices[i + 1]].position,
+            glm::vec2 a = piece.vertices[piece.indices[i]].position,
+                      b = piece.vertices[piece.indices[i + 1]].position,
                       c = piece.vertices[piece.indices[i + 2]].position;
             area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
         }
@@ -34,7 +35,8 @@ glm::vec2 Middle(const UiMesh& mesh) {
 glm::vec2 Extent(const UiMesh& mesh, bool high) {
     glm::vec2 out = mesh.Pieces().at(0).vertices.at(0).position;
     for (const UiMesh::Piece& piece : mesh.Pieces()) {
-        for (const SpriteVertex& v : piece.vertices) out = high ? glm::max(out, v.position) : glm::min(out, v.position);
+        for (const SpriteVertex& v : piece.vertices)
+            out = high ? glm::max(out, v.position) : glm::min(out, v.position);
     }
     return out;
 }
