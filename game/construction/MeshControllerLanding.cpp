@@ -17,6 +17,7 @@
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Coin.h"
 #include "game/scene/Pickup.h"
+#include "game/services/Analytics.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -84,7 +85,8 @@ void MeshController::AddToMesh(engine::GameObject& object, const BlockInfo& info
             return;
         case BlockModelType::CHEST:
             if (info.mask & BlockOrderMask::BONUS_CHEST) {
-                toDestroy.push_back(&object);
+                toDestroy.push_back(&object);  // a small chest stays an object until its floor ends
+                Analytics::BonusChestFalled();
                 return;
             }
             sequence->AddToReady(info, &object, true);

@@ -49,6 +49,9 @@ public:
     static void EndOfTheLevel(int level, const std::string& location) {
         Send("floor_was_built", {{"level", std::to_string(level)}, {"location", location}});
     }
+    // A small chest settled on the building; the player tapped one open.
+    static void BonusChestFalled() { Send("bonus_chest_falled", {}); }
+    static void BonusChestClicked() { Send("bonus_chest_clicked", {}); }
     static void SendSystemVolume(float volume) { Send("system_volume", {{"volume", std::to_string(volume)}}); }
     static void SendCurrentFloorNumber(const std::string& floor) {
         if (service_) service_->SetCustomKey("current_floor_number", floor);

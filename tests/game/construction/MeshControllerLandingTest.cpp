@@ -7,6 +7,7 @@
 #include "game/scene/Coin.h"
 #include "game/scene/Pickup.h"
 #include "tests/game/construction/MeshControllerFixture.h"
+#include "tests/support/FakeAnalytics.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -122,7 +123,9 @@ TEST_F(MeshControllerLandingTest, SettlingFollowsTheModelType) {
         {BlockModelType::TRANSLUCENT, false, 0, false, true, false, true, false},
         {BlockModelType::TRANSLUCENT, true, 0, false, true, true, false, false},
     };
+    FakeAnalytics analytics;
     for (const Case& c : cases) {
+        analytics.events.clear();
         stream.ready.clear();
         mesh->toDestroy.clear();
         mesh->TakeDirtyCells();
@@ -139,6 +142,9 @@ TEST_F(MeshControllerLandingTest, SettlingFollowsTheModelType) {
         if (c.redrawn) expected.emplace_back(4, 3, 6);
         EXPECT_EQ(dirty, expected) << label;
         EXPECT_EQ(mesh->toDestroy.size(), c.keptWithFloor ? 1u : 0u) << label;
+        EXPECT_EQ(analytics.events, c.keptWithFloor ? std::vector<std::string>{"bonus_chest_falled:"}
+                                                    : std::vector<std::string>{})
+            << label;
     }
 }
 
