@@ -3,24 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GlyphCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCamera.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* UI_LAYER = "UI";
-constexpr float UI_CAMERA_DISTANCE = 100.0f;  // the camera sits this far before the canvas plane
-
-}  // namespace
-
 float Canvas::ScaleFactor() const {
     return float(Camera::ScreenSize().x) / referenceWidth;
 }
@@ -29,7 +23,7 @@ void Canvas::Awake() {
     GameObject& object = GetGameObject();
     if (!object.GetComponent<RectTransform>()) object.AddComponent<RectTransform>();
     batchObject_ = GetScene().CreateObject(object.Name() + " Batch");
-    batchObject_->SetLayer(UI_LAYER);
+    batchObject_->SetLayer(LAYER);
     renderer_ = batchObject_->AddComponent<MeshRenderer>();
     renderer_->castShadows = false;
     renderer_->receiveShadows = false;
@@ -156,29 +150,6 @@ void Canvas::RebuildAll(Scene& scene) {
 void Canvas::RebuildAll(Scene& scene, int width, int height) {
     Camera::SetScreenSize(width, height);
     RebuildAll(scene);
-}
-
-UiCamera& UiCamera::Create(Scene& scene, float depth) {
-    GameObject* object = scene.CreateObject("UI Camera");
-    Camera* camera = object->AddComponent<Camera>();
-    camera->depth = depth;
-    UiCamera* fitter = object->AddComponent<UiCamera>();
-    fitter->Fit();
-    return *fitter;
-}
-
-void UiCamera::Fit() {
-    Camera* camera = GetComponent<Camera>();
-    if (!camera) return;
-    glm::ivec2 screen = Camera::ScreenSize();
-    camera->orthographic = true;
-    camera->orthographicSize = float(screen.y) * 0.5f;
-    camera->nearClipPlane = 1.0f;
-    camera->farClipPlane = UI_CAMERA_DISTANCE * 2.0f;
-    camera->clearFlags = ClearFlags::DEPTH;
-    camera->cullingMask = LayerTable::Main().Mask({UI_LAYER});
-    GetTransform().SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, -UI_CAMERA_DISTANCE});
-    GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace engine

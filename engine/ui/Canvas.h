@@ -26,6 +26,7 @@ class Scene;
 class Canvas : public Component {
 public:
     static constexpr float REFERENCE_WIDTH = 1125.0f;
+    static constexpr const char* LAYER = "UI";  // the object layer of every canvas's geometry
 
     float referenceWidth = REFERENCE_WIDTH;
     int sortingOrder = 0;  // canvases with a higher order draw later (on top)
@@ -67,16 +68,6 @@ private:
     UiMesh scratch_;
     GameObject* batchObject_ = nullptr;  // a root object of this canvas holding its renderer
     MeshRenderer* renderer_ = nullptr;
-};
-
-// Keeps its object's Camera an orthographic view of the whole screen in pixels that draws only
-// the "UI" layer over what the world's cameras drew. Made with Create.
-class UiCamera : public Component {
-public:
-    // A new object with a camera and this component, fitted to the current screen.
-    static UiCamera& Create(Scene& scene, float depth = 100.0f);
-    // Fits the camera to the current screen size.
-    void Fit();
 };
 
 }  // namespace engine

@@ -8,11 +8,4 @@ namespace engine {
 // scroll views need. Nested masks clip to their overlap.
 class RectMask : public Cloneable<RectMask> {};
 
-// Fades everything below its object (its own graphics included) by `alpha`; groups nest by
-// multiplying.
-class CanvasGroup : public Cloneable<CanvasGroup> {
-public:
-    float alpha = 1.0f;
-};
-
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCamera.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine::test {

@@ -12,11 +12,13 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextStyle.h"
+#include "engine/ui/UiCamera.h"
 #include "engine/ui/UiImage.h"
 
 namespace engine {
