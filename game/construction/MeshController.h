@@ -12,14 +12,13 @@
 #include "engine/core/Input.h"
 #include "engine/render/CameraView.h"
 #include "game/construction/BlockWorldEvents.h"
-#include "game/construction/Pool.h"
 #include "game/construction/GameMode.h"
+#include "game/construction/Pool.h"
 #include "game/scene/Bounce.h"
 #include "game/scene/Coin.h"
 #include "game/scene/LandingListener.h"
 #include "game/scene/Pickup.h"
 #include "game/scene/SoundController.h"
-
 
 namespace engine {
 class Material;
@@ -44,19 +43,15 @@ enum class TapTargetKind { SMALL_CHEST, DRONE, GOLDEN_CHEST };
 // the building window and plain cubes go back to their pool for the chunk meshes to draw.
 class MeshController : public engine::Component, public BlockWorldEvents, public LandingListener {
 public:
-    static constexpr float TEXTURE_STEP = 1.0f / 32.0f;
-
     // Scene-set values.
     float maxHoldTime = 0.1f;    // first delay of the hold-with-nothing-to-build countdown
     float nextHoldTime = 0.5f;   // its repeat delay
-    float doorOffset = -0.40625f;
     float avgFloorHeight = 3.65f;
     int idleSpeed = 5;           // steps per second while nobody holds
     int holdSpeed = 20;          // steps per second while holding
     bool spawnCoin = true;
     int currentBlocksCount = 0;  // landed blocks since the last coin
-    float droneY = 12.0f;
-    int size = 1;
+    float droneY = 12.0f;        // flight height of the drone
     // Templates the pools copy; plain built-in ones are made at creation for any left unset.
     const engine::GameObject* cube = nullptr;        // falling cube: Bounce, CubeMesh, MeshRenderer
     const engine::GameObject* customCube = nullptr;  // own-mesh block: Bounce, MeshRenderer
