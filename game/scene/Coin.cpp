@@ -28,6 +28,7 @@ void Coin::Update() {
         case Coin2AnimationStep::NONE:
             return;
         case Coin2AnimationStep::BOUNCE:
+            hops_.target = target;  // the building may have moved the landing point down meanwhile
             GetTransform().SetPosition(hops_.Advance(dt));
             if (hops_.Done()) {
                 GetTransform().SetPosition(target + up);

@@ -260,6 +260,21 @@ TEST_F(MeshControllerLandingTest, FinishedFloorMovesTheBlocksInTheAirTheCameraAn
     EXPECT_FLOAT_EQ(mesh->PlanesTranslation(), 5.0f + 2 * 3.65f);
 }
 
+TEST_F(MeshControllerLandingTest, CoinInItsHopsLandsWhereTheLoweredBuildingPutItsPoint) {
+    mesh->PullCoin(glm::vec3(5, 3, 5), 1);
+    Coin* flying = nullptr;
+    for (Coin* coin : mesh->CoinPool()) {
+        if (coin->GetGameObject().ActiveSelf()) flying = coin;
+    }
+    ASSERT_NE(flying, nullptr);
+    float landing = flying->target.y;
+    engine::Application app(scene);
+    app.RunFrames(10, 1.0 / 64);
+    mesh->EndOfTheLevel(4, 1);
+    while (flying->Step() == Coin2AnimationStep::BOUNCE) app.RunFrame(1.0 / 64);
+    EXPECT_FLOAT_EQ(flying->GetTransform().Position().y, landing - 4 + 0.4f);
+}
+
 TEST_F(MeshControllerLandingTest, OuterWallSweepEndsWhenTheProgressReachesTheWhole) {
     mesh->StartOuterWallsSweep();
     EXPECT_TRUE(camera->IsRotation);
