@@ -33,7 +33,6 @@ class MapGenerator;
 // of the floor above; offset = 1 + the sum of levelsHeights.
 class Sequence {
 public:
-    static constexpr int cubesHeight = BuildWindow::ROWS;
     const int visibilityCount = 40;
 
     int index = 0;
