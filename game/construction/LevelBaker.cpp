@@ -1,5 +1,6 @@
 #include "game/construction/LevelBaker.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,17 @@ LevelBaker::LevelBaker(engine::GameObject& oldLevels, std::shared_ptr<engine::Ma
 bool LevelBaker::BakeFinishedFloor(const BuildWindow& window, int offset, int level) {
     if (level <= lastUpperLevel) return false;
     lastUpperLevel = level;
-    BakedRows baked = BakeRows(window, offset);
+    MakeLevel(window, offset, level);
+    if (oldLevels_->ChildCount() > VISIBLE_LEVELS) DestroyLowest();
+    for (engine::GameObject* child : oldLevels_->Children()) {
+        engine::Transform& transform = child->GetTransform();
+        transform.SetLocalPosition(transform.LocalPosition() - glm::vec3(0.0f, static_cast<float>(offset), 0.0f));
+    }
+    return true;
+}
+
+engine::GameObject* LevelBaker::MakeLevel(const BuildWindow& window, int height, int level) {
+    BakedRows baked = BakeRows(window, height);
     engine::Scene& scene = oldLevels_->GetScene();
     engine::GameObject* levelObject = scene.CreateObject("Level " + std::to_string(level), oldLevels_);
     levelObject->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(baked.solid)), main_);
@@ -84,12 +95,16 @@ bool LevelBaker::BakeFinishedFloor(const BuildWindow& window, int offset, int le
         glass->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(baked.translucent)),
                                                   translucent_);
     }
-    if (oldLevels_->ChildCount() > VISIBLE_LEVELS) DestroyLowest();
-    for (engine::GameObject* child : oldLevels_->Children()) {
-        engine::Transform& transform = child->GetTransform();
-        transform.SetLocalPosition(transform.LocalPosition() - glm::vec3(0.0f, static_cast<float>(offset), 0.0f));
-    }
-    return true;
+    return levelObject;
+}
+
+engine::GameObject* LevelBaker::BakeHistoryFloor(const BuildWindow& window, int height, int level) {
+    engine::GameObject* levelObject = MakeLevel(window, height, level);
+    // Beneath the lowest level, whole rows below it (the new level itself when it is the only one).
+    float lowest = std::trunc(oldLevels_->GetChild(0).GetTransform().LocalPosition().y);
+    levelObject->GetTransform().SetLocalPosition({0.0f, lowest - static_cast<float>(height), 0.0f});
+    levelObject->SetAsFirstSibling();
+    return levelObject;
 }
 
 void LevelBaker::DestroyLowest() {

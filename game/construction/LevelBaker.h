@@ -45,6 +45,9 @@ public:
     // every baked level then moves down by offset. A level number not above the highest baked one
     // is not baked again; returns whether a level was made.
     bool BakeFinishedFloor(const BuildWindow& window, int offset, int level);
+    // An older floor of the history (rows 0 to height - 1, written there by the scroll view) baked
+    // as `level` beneath the lowest baked level; returns the new level.
+    engine::GameObject* BakeHistoryFloor(const BuildWindow& window, int height, int level);
     // Destroys the oldest levels beyond 40.
     void ClearBottomFloors();
     // Destroys every baked level; numbering starts over.
@@ -54,6 +57,7 @@ public:
     std::function<void()> onLowestDestroyed;
 
 private:
+    engine::GameObject* MakeLevel(const BuildWindow& window, int height, int level);
     void DestroyLowest();
 
     engine::GameObject* oldLevels_;

@@ -165,6 +165,19 @@ TEST(LevelBakerTest, AtMostFortyLevelsStay) {
     EXPECT_EQ(g.lowestDestroyed, 5);
 }
 
+TEST(LevelBakerTest, HistoryFloorsAreBakedBeneathTheLowestLevel) {
+    BakerFixture f;
+    engine::GameObject* only = f.baker.BakeHistoryFloor(f.window, 3, 7);
+    EXPECT_EQ(only->GetTransform().LocalPosition().y, -3.0f);  // beneath itself: none was there
+    f.baker.BakeFinishedFloor(f.window, 4, 9);                 // everything moves down 4
+    engine::GameObject* older = f.baker.BakeHistoryFloor(f.window, 2, 6);
+    ASSERT_EQ(f.oldLevels->ChildCount(), 3);
+    EXPECT_EQ(&f.oldLevels->GetChild(0), older);
+    EXPECT_EQ(older->Name(), "Level 6");
+    EXPECT_EQ(older->GetTransform().LocalPosition().y, -7.0f - 2.0f);
+    EXPECT_EQ(f.baker.lastUpperLevel, 9);  // history bakes leave the end-of-floor numbering alone
+}
+
 TEST(LevelBakerTest, DoorsAndGlassGoToTheTranslucentChild) {
     BakerFixture f;
     f.window.Set(20, 0, 20, Turned(OwnMesh(BlockModelType::DOOR, BlockGroup::DOOR), 0, 0, 0, 0));
