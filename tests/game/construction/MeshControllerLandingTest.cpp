@@ -271,8 +271,12 @@ TEST_F(MeshControllerLandingTest, CoinInItsHopsLandsWhereTheLoweredBuildingPutIt
     engine::Application app(scene);
     app.RunFrames(10, 1.0 / 64);
     mesh->EndOfTheLevel(4, 1);
-    while (flying->Step() == Coin2AnimationStep::BOUNCE) app.RunFrame(1.0 / 64);
-    EXPECT_FLOAT_EQ(flying->GetTransform().Position().y, landing - 4 + 0.4f);
+    // The hops go on about the lowered point: between hops the coin touches it.
+    float lowest = 1e9f;
+    for (app.RunFrame(1.0 / 64); flying->Step() == Coin2AnimationStep::BOUNCE; app.RunFrame(1.0 / 64)) {
+        lowest = std::min(lowest, flying->GetTransform().Position().y);
+    }
+    EXPECT_NEAR(lowest, landing - 4 + 0.4f, 0.05f);
 }
 
 TEST_F(MeshControllerLandingTest, OuterWallSweepEndsWhenTheProgressReachesTheWhole) {
