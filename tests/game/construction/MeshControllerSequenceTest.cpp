@@ -2,6 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "game/construction/ChunkMeshHost.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/SequenceStream.h"
 #include "game/foundation/Controller.h"
@@ -44,6 +48,20 @@ protected:
         return n;
     }
 };
+
+TEST_F(MeshControllerSequenceTest, SettledCubesReachTheChunkMeshesLateInTheFrame) {
+    engine::GameObject* oldLevels = scene.CreateObject("OldLevels");
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Lit"));
+    ChunkMeshHost chunks(build.sequence, *oldLevels, material, material);
+    mesh->chunkMeshes = &chunks;
+    build.StartLocation();
+    app.RunFrames(300, 1.0 / 60);
+    size_t faces = 0;
+    for (int i = 0; i < ChunkMeshes::COUNT; ++i) faces += chunks.chunks.Solid(i)->Data().indices.size();
+    EXPECT_GT(faces, 0u);
+    EXPECT_TRUE(mesh->TakeDirtyCells().empty());  // handed over, not left waiting
+    for (int i = 0; i < ChunkMeshes::COUNT; ++i) EXPECT_FALSE(chunks.chunks.IsDirty(i)) << i;
+}
 
 TEST_F(MeshControllerSequenceTest, GroundFloorDropsAndSettlesIntoTheWindow) {
     build.StartLocation();
