@@ -15,11 +15,11 @@ constexpr float HOP_SPEED = 5.0f;
 constexpr float HALF_TURN = 3.14f;
 }  // namespace
 
-void HopMotion::Begin(const glm::vec3& from, const glm::vec3& to) {
+void HopMotion::Begin(const glm::vec3& from, const glm::vec3& to, float rise) {
     start = from;
     target = to;
     glm::vec3 way = from - to;
-    ampl = glm::dot(way, way) / 100.0f + 4.0f;
+    ampl = glm::dot(way, way) / 100.0f + rise;
     offset = FIRST_SHARE;
     cc = 0.0f;
     time = 0.0f;

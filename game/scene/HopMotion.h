@@ -15,8 +15,8 @@ public:
     static constexpr float FIRST_SHARE = 0.7619048f;  // 16/21 = 1 / (1 + 1/4 + 1/16)
     static constexpr float LIFT = 0.4f;               // tokens float this high over their point
 
-    // Starts the hops from `start` to `target`; the first is |start - target|^2 / 100 + 4 high.
-    void Begin(const glm::vec3& start, const glm::vec3& target);
+    // Starts the hops from `start` to `target`; the first is |start - target|^2 / 100 + rise high.
+    void Begin(const glm::vec3& start, const glm::vec3& target, float rise = 4.0f);
     // One frame of hopping; returns the position (lifted by LIFT).
     glm::vec3 Advance(float dt);
     // True once the third hop has ended.

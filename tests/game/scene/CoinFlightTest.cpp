@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/scene/Coin.h"
+#include "game/scene/Coin2.h"
 #include "game/scene/HopMotion.h"
 #include "game/scene/Pickup.h"
 #include "tests/support/FakeBlockWorldHost.h"
@@ -164,6 +165,35 @@ TEST_F(CoinFlightTest, PickupCreditsItsResourceOnceOnArrival) {
     EXPECT_TRUE(std::all_of(asked.begin(), asked.end(), [](int i) { return i == 3; }));
     app.RunFrames(100, DT);
     EXPECT_EQ(host.resourcesFlew.size(), 1u);
+}
+
+TEST_F(CoinFlightTest, ChestSceneCoinHopsInItsParentsSpaceAndRestsExactlyOnItsTarget) {
+    engine::GameObject* container = scene.CreateObject("container");
+    container->GetTransform().SetPosition(glm::vec3(100, 50, 100));
+    engine::GameObject* object = scene.CreateObject("coin2", container);
+    object->SetActive(false);
+    object->GetTransform().SetLocalPosition(glm::vec3(0, 3, 0));
+    auto* coin = object->AddComponent<Coin2>();
+    coin->target = glm::vec3(2, 0, 1);
+    object->SetActive(true);
+    float highest = 0;
+    int frames = 0;
+    while (!coin->IsDone() && frames < 400) {
+        app.RunFrame(DT);
+        ++frames;
+        if (coin->IsHopping()) {
+            // Over the base line that runs from its start height down to the target's.
+            glm::vec3 p = object->GetTransform().LocalPosition();
+            float progress = p.x / 2.0f;
+            highest = std::max(highest, p.y - 3.0f * (1.0f - progress));
+        }
+    }
+    ASSERT_TRUE(coin->IsDone());
+    EXPECT_EQ(object->GetTransform().LocalPosition(), glm::vec3(2, 0, 1));
+    // First hop: (3^2 + 2^2 + 1^2) / 100 + 0.5 high; hops and rest take about 1.65 s.
+    EXPECT_NEAR(highest, 0.14f + 0.5f, 0.15f);
+    EXPECT_NEAR(frames * DT, 1.15 + 0.5, 0.1);
+    EXPECT_TRUE(host.coinsFlew.empty());
 }
 
 }  // namespace
