@@ -293,9 +293,10 @@ void MapGenerator::PlaceStairs(FloorType& t, const Layout& lists, const Placemen
     glm::ivec2 low{GRID, GRID}, high{0, 0};
     for (const BlockType& cell : lists.stairs) {
         BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::STAIRS);
+        // A stairs record's level counts down from the floor's top level.
+        block.parameters.y = placement.size.y + block.parameters.y - 1;
         const BlockType& at = block.parameters;
-        // A stairs cell's level counts down from the floor's top level.
-        t.stairs.Set(at.x, placement.size.y + at.y - 1, at.z, block);
+        t.stairs.Set(at.x, at.y, at.z, block);
         t.stairsBlocks.insert(at.x * 100 + at.z);
         if (at.x <= low.x && at.z <= low.y) low = {at.x, at.z};
         if (at.x >= high.x && at.z >= high.y) high = {at.x, at.z};

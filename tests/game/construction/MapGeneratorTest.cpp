@@ -190,7 +190,8 @@ TEST(MapGeneratorTest, CategoriesGetTheirMasksAndTheFloorItsCounts) {
     // Stairs count their level down from the floor's top level: y 0 -> 2, y -1 -> 1.
     EXPECT_TRUE(floor->stairs.Get(11, 2, 11).HasBlock());
     EXPECT_EQ(floor->stairs.Get(11, 2, 11).mask, BlockOrderMask::STAIRS);
-    EXPECT_TRUE(floor->stairs.Get(12, 1, 13).HasBlock());
+    EXPECT_EQ(floor->stairs.Get(11, 2, 11).parameters.y, 2);  // the block stands on that level too
+    EXPECT_EQ(floor->stairs.Get(12, 1, 13).parameters.y, 1);
     EXPECT_EQ(floor->stairsOrigin, glm::ivec2(11, 11));
     EXPECT_EQ(floor->stairsX, 1);
     EXPECT_EQ(floor->stairsZ, 2);

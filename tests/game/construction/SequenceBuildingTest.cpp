@@ -30,9 +30,9 @@ Floor Tower() {
     return tower;
 }
 
-// Many floors of two heights built block by block: the row bookkeeping holds after every landing,
-// every floor but the newest is baked exactly once, and the window never holds a block above the
-// floor being built.
+// Many floors of two heights built block by block: no block lands below the window, the row
+// bookkeeping holds after every landing, every floor but the newest is baked exactly once, and the
+// window never holds a block above the floor being built.
 TEST(SequenceBuildingTest, RowBookkeepingHoldsThroughManyFloors) {
     for (uint32_t seed : {1u, 2u, 3u, 4u}) {
         SequenceFixture f;
@@ -45,6 +45,7 @@ TEST(SequenceBuildingTest, RowBookkeepingHoldsThroughManyFloors) {
         while (f.sequence.HasNext()) {
             BlockInfo block = f.Emit();
             ++landed;
+            ASSERT_GE(block.offset + block.parameters.y, 0) << block.name << " seed " << seed;
             int queued = std::accumulate(f.sequence.levelsHeights.begin(), f.sequence.levelsHeights.end(), 0);
             ASSERT_EQ(f.sequence.offset, 1 + queued) << "seed " << seed << " block " << landed;
             ASSERT_LE(f.sequence.offset + f.map.cur->size.y, BuildWindow::ROWS) << "seed " << seed;
