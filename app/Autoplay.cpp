@@ -16,7 +16,8 @@ void Autoplay::Update() {
         Decide();
     }
     holdSwitch -= delta;
-    if (holdSwitch <= 0) {
+    if (alwaysHold && holding) return;
+    if (holdSwitch <= 0 || (alwaysHold && !holding)) {
         holdSwitch = HOLD_PERIOD;
         SwitchHold();
     }

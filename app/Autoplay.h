@@ -13,6 +13,9 @@ public:
     static constexpr float DECISION_PERIOD = 0.5f;
     static constexpr float HOLD_PERIOD = 3.0f;
 
+    // Holds the whole time instead of about half of it (a player who keeps a finger down).
+    bool alwaysHold = false;
+
     void Update() override;
 
 private:

@@ -56,6 +56,9 @@ public:
     BalanceType balance = BalanceType::OLD_BUY;
     int k = 10;  // scale of every cost-table value
     bool isFastUpgradeAd = true;
+    // The bonus scenes resume the block stream when they end; without them in the scene a bonus
+    // floor must not stop it, or the building would wait for a scene that never comes.
+    bool hasBonusScenes = false;
     std::string locationName = "earth";
     std::string locationTiers = "tiers_earth";
 

@@ -113,7 +113,7 @@ double LevelsController::CalculatePointsForCount(int blocks) const {
 
 void LevelsController::CreateLastBlockOfTheFloor(int level) {
     Analytics::SendLevelFinish(level, static_cast<int>(timeForFloor), locationName);
-    if (current == bonus.get() && Controller::mesh) Controller::mesh->Pause();
+    if (current == bonus.get() && hasBonusScenes && Controller::mesh) Controller::mesh->Pause();
 }
 
 void LevelsController::EndOfTheLevel(int level) {

@@ -1,0 +1,286 @@
+// The main road played headless: a new game, a player who keeps a finger down and queues,
+// unlocks and upgrades what it can, run until 25 floors are built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/Building.h"
+#include "app/CommandLine.h"
+#include "app/GameScene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "game/construction/BlockWorldHost.h"
+#include "game/construction/MeshController.h"
+#include "game/scene/Coin.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/ResourcesController.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 30.0;
+constexpr int TARGET_FLOORS = 25;
+constexpr int MAX_FRAMES = 60 * 60 * 30;  // an hour of game time is far more than 25 floors take
+
+// Stands between the block world and the level controller and checks the coin rule on the way:
+// every coin is worth money per block x blocks x multiplier when it is made, and what arrives is
+// credited once, in full.
+class CoinAudit : public game::BlockWorldHost {
+public:
+    explicit CoinAudit(game::LevelsController& levels) : levels(levels) {}
+
+    double CalculatePointsForCount(int count) const override {
+        double value = levels.CalculatePointsForCount(count);
+        EXPECT_DOUBLE_EQ(value, levels.current->moneyPerBlock * count * levels.levelsMultiplier);
+        blocksInCoins += count;
+        coinsMade += value;
+        ++coinCount;
+        return value;
+    }
+    void AddBlock() override {
+        ++blocksLanded;
+        levels.AddBlock();
+    }
+    void CoinFlew(double value) override {
+        coinsCredited += value;
+        ++arrivals;
+        levels.CoinFlew(value);
+    }
+    void EndOfTheLevel(int level) override {
+        ++floorsFinished;
+        levels.EndOfTheLevel(level);
+    }
+    void FirstBlockOfTheFloor() override { levels.FirstBlockOfTheFloor(); }
+    void CreateLastBlockOfTheFloor(int level) override { levels.CreateLastBlockOfTheFloor(level); }
+    void PullProfit(const glm::vec3& position) override { levels.PullProfit(position); }
+    void ResourceFlew(int index, double value) override { levels.ResourceFlew(index, value); }
+    void IsHoldButNothingToBuild() override { levels.IsHoldButNothingToBuild(); }
+    int LevelsCount() const override { return levels.LevelsCount(); }
+    bool IsScrollMode() const override { return levels.IsScrollMode(); }
+    bool IsSpeedBoostOn() const override { return levels.IsSpeedBoostOn(); }
+    bool IsDoubleSpeedOn() const override { return levels.IsDoubleSpeedOn(); }
+    bool IsHoldManagerOn() const override { return levels.IsHoldManagerOn(); }
+
+    game::LevelsController& levels;
+    mutable long blocksInCoins = 0;
+    mutable double coinsMade = 0;
+    mutable int coinCount = 0;
+    int arrivals = 0;
+    long blocksLanded = 0;
+    double coinsCredited = 0;
+    int floorsFinished = 0;
+};
+
+// The window as text: filled cells and inner marks from `fromRow` up, and the row bookkeeping.
+// Landing never records characters or doors, so they are left out; so are cells inside a floor
+// (never meshed, and left out by the fast placement of a redraw) and cells in `skipColumns`.
+std::vector<std::string> WindowLines(const game::Sequence& sequence, int fromRow, const std::set<int>& skipColumns = {}) {
+    std::vector<std::string> lines;
+    for (int x = 0; x < game::BuildWindow::WIDTH; ++x) {
+        for (int row = fromRow; row < game::BuildWindow::ROWS; ++row) {
+            for (int z = 0; z < game::BuildWindow::DEPTH; ++z) {
+                const game::BlockInfo& cell = sequence.window.Cell(x, row, z);
+                if (!cell.HasBlock() || skipColumns.count(x * 100 + z) || sequence.window.IsInner(x, row, z)) continue;
+                if (cell.name == "npc" || cell.block->group == game::BlockGroup::DOOR) continue;
+                lines.push_back(std::to_string(x) + "," + std::to_string(row) + "," + std::to_string(z) + " " + cell.name);
+            }
+        }
+    }
+    for (int row = fromRow; row < game::BuildWindow::ROWS; ++row) {
+        for (int z = 0; z < game::BuildWindow::DEPTH; ++z) {
+            if (uint32_t marks = sequence.window.Inner(row, z)) {
+                lines.push_back("inner " + std::to_string(row) + "," + std::to_string(z) + " " + std::to_string(marks));
+            }
+        }
+    }
+    lines.push_back("offset " + std::to_string(sequence.offset));
+    return lines;
+}
+
+// Lines of one window missing from the other, for a readable failure.
+std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+    std::string text;
+    int shown = 0;
+    for (const std::string& line : expected) {
+        if (std::find(actual.begin(), actual.end(), line) == actual.end() && shown++ < 400) text += "\n  missing " + line;
+    }
+    for (const std::string& line : actual) {
+        if (std::find(expected.begin(), expected.end(), line) == expected.end() && shown++ < 800) text += "\n  extra " + line;
+    }
+    return text;
+}
+
+// Counts floors for a redraw of the history, as a level controller would.
+class CountingLevels : public game::LevelEvents {
+public:
+    std::optional<game::NextFloorLook> GetNextFloor() override { return std::nullopt; }
+    int LevelsCount() const override { return count; }
+    void LastBlockOfTheFloor() override {}
+    void SetBlocksCount(int) override {}
+    void PlusLevel() override { ++count; }
+    void PlusLevels(int n) override { count += n; }
+    void DrawnFloors(int, int, int) override {}
+    void UpdateProfit(int, int) override {}
+    void FirstBlockOfTheFloor() override {}
+    int count = 0;
+};
+
+// The window the history says the building should have: the same floors drawn again, from
+// scratch, into a second sequence.
+std::vector<std::string> Recomputed(const game::Sequence& live, int fromRow, const std::set<int>& skipColumns) {
+    game::MapGenerator map;
+    map.SetBlocks(game::Controller::resources->blocks);
+    game::Sequence redraw(map);
+    CountingLevels levels;
+    redraw.levels = &levels;
+    redraw.DrawHistory(live.floorsHistory, live.index);
+    return WindowLines(redraw, fromRow, skipColumns);
+}
+
+struct RunResult {
+    int floors = 0;
+    double points = 0;
+    double multiplier = 0;
+    std::string history;
+    std::vector<std::string> window;
+};
+
+class MainRoadScenario : public ::testing::Test {
+protected:
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
+
+    void SetUp() override {
+        engine::Resources::SetRoot(BS_RESOURCE_DIR);
+        engine::Platform::SetCurrent(&platform);
+        engine::AudioDevice::SetCurrent(audio.get());
+    }
+    void TearDown() override {
+        engine::AudioDevice::SetCurrent(nullptr);
+        engine::Platform::SetCurrent(nullptr);
+    }
+
+    // Plays until `floors` floors are counted; `eachFloor` runs once the building stands still
+    // after every finished floor.
+    using Check = std::function<void(engine::Application&, CoinAudit&)>;
+    RunResult Play(unsigned seed, int floors, const Check& eachFloor, const Check& atEnd = nullptr) {
+        engine::Random::Shared().Seed(seed);
+        engine::Scene scene;
+        engine::Application application(scene);
+        application.SetPollHook([&] { platform.PollEvents(application); });
+        app::CommandLine commandLine;
+        commandLine.autoplay = true;
+        app::GameScene::Build(scene, commandLine);
+        scene.FindObjectOfType<app::Autoplay>()->alwaysHold = true;
+        game::LevelsController& levels = *game::Controller::levels;
+        CoinAudit audit(levels);
+        game::Controller::mesh->levels = &audit;
+
+        int frames = 0, checked = 0, counted = -1;
+        stairColumns.clear();
+        while (levels.levelsCount < floors && frames < MAX_FRAMES) {
+            application.RunFrame(FRAME);
+            ++frames;
+            if (levels.levelsCount != counted && game::Controller::map->cur) {
+                counted = levels.levelsCount;
+                const auto& cells = game::Controller::map->cur->stairsBlocks;
+                stairColumns.insert(cells.begin(), cells.end());
+            }
+            if (audit.floorsFinished > checked) {
+                checked = audit.floorsFinished;
+                if (eachFloor) eachFloor(application, audit);
+            }
+        }
+        if (atEnd) atEnd(application, audit);
+        RunResult result;
+        result.floors = levels.levelsCount;
+        result.points = levels.points;
+        result.multiplier = levels.levelsMultiplier;
+        for (const auto& floor : game::Controller::sequence->floorsHistory) {
+            result.history += floor->layoutName + "/" + floor->paletteName + "/" + std::to_string(floor->deg) + " ";
+        }
+        result.window = WindowLines(*game::Controller::sequence, 0);
+        return result;
+    }
+
+    // The columns of every stairwell built in the run (x * 100 + z).
+    std::set<int> stairColumns;
+};
+
+// Lets every block in the air land: no new block is handed out while it waits.
+void Settle(engine::Application& application) {
+    game::MeshController* world = game::Controller::mesh;
+    bool paused = world->isPaused;
+    world->Pause();
+    for (int i = 0; i < 90; ++i) application.RunFrame(FRAME);
+    if (!paused) world->Resume();
+}
+
+}  // namespace
+
+TEST_F(MainRoadScenario, TwentyFiveFloorsCreditEveryLandedBlockOnceAndKeepTheWindowTrue) {
+    int baked = 0;
+    RunResult result = Play(7, TARGET_FLOORS, [&](engine::Application& application, CoinAudit& audit) {
+        Settle(application);
+        const game::Sequence& live = *game::Controller::sequence;
+        // Row 0 holds the top of the floor below until the next ceiling closes; it is drawn the
+        // fast way by a redraw, so the comparison starts at row 1. The cells of stairwells are
+        // left out: the live building and a redraw still differ on which floor tiles the stairs
+        // knock out above them.
+        std::vector<std::string> expected = Recomputed(live, 1, stairColumns);
+        std::vector<std::string> actual = WindowLines(live, 1, stairColumns);
+        EXPECT_TRUE(expected == actual) << "after floor " << audit.floorsFinished << Difference(expected, actual);
+        engine::GameObject* oldLevels = application.GetScene().Find("OldLevels");
+        baked = oldLevels ? oldLevels->ChildCount() : 0;
+        EXPECT_LE(baked, 40);
+        // Everything landed so far is in coins made, less the blocks waiting for their coin.
+        EXPECT_LE(audit.blocksInCoins, audit.blocksLanded);
+        EXPECT_LE(audit.coinsCredited, audit.coinsMade + 1e-6) << "a coin was credited twice";
+    });
+    EXPECT_EQ(result.floors, TARGET_FLOORS);
+    EXPECT_DOUBLE_EQ(result.multiplier, std::pow(2.0, TARGET_FLOORS / 10.0));
+    EXPECT_GT(baked, 0) << "finished floors are baked";
+}
+
+TEST_F(MainRoadScenario, CoinsArriveInFullOnceTheBuildingStopsAndTheSameSeedBuildsTheSame) {
+    auto buildOutAndAudit = [](engine::Application& application, CoinAudit& audit) {
+        // The player stops ordering and the queue is emptied; the player keeps holding until the
+        // floor under way is built out, and every coin still in the air reaches the counter.
+        application.GetScene().FindObjectOfType<app::Autoplay>()->SetEnabled(false);
+        audit.levels.levels.Clear();
+        for (int i = 0; i < 30 * 600 && game::Controller::sequence->HasNext(); ++i) {
+            application.RunFrame(FRAME);
+        }
+        auto flying = [] {
+            int count = 0;
+            for (game::Coin* coin : game::Controller::mesh->CoinPool().AsList()) count += coin->GetGameObject().ActiveSelf();
+            return count;
+        };
+        for (int i = 0; i < 30 * 60 && flying() > 0; ++i) application.RunFrame(FRAME);
+        EXPECT_GT(audit.coinsMade, 0);
+        EXPECT_EQ(flying(), 0) << "coins still in the air a minute after the building stopped";
+        EXPECT_EQ(audit.arrivals, audit.coinCount) << "every coin made arrives once";
+        EXPECT_NEAR(audit.coinsCredited, audit.coinsMade, 1e-6 * audit.coinsMade);
+        EXPECT_GE(audit.blocksInCoins + 60, audit.blocksLanded) << "blocks left without a coin";
+    };
+    RunResult first = Play(11, 6, nullptr, buildOutAndAudit);
+    RunResult second = Play(11, 6, nullptr, buildOutAndAudit);
+    EXPECT_EQ(first.history, second.history);
+    EXPECT_EQ(first.window, second.window);
+    EXPECT_DOUBLE_EQ(first.points, second.points);
+    RunResult other = Play(12, 6, nullptr);
+    EXPECT_NE(first.history, other.history) << "another seed builds another building";
+}
