@@ -16,6 +16,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 namespace {
@@ -66,6 +67,7 @@ RunReport SceneHost::RunHeadless(engine::Scene& scene, engine::Application& appl
     engine::SceneRenderer sceneRenderer;
     application.SetPollHook([&] { platform.PollEvents(application); });
     application.SetRenderHook([&] {
+        engine::Canvas::RebuildAll(scene, 540, 960);
         sceneRenderer.Render(scene, renderer, 540, 960);
         audio->Update(engine::Time::UnscaledDeltaTime());
     });
@@ -100,6 +102,7 @@ RunReport SceneHost::RunWindowed(engine::Scene& scene, engine::Application& appl
     application.SetRenderHook([&] {
         int width = 0, height = 0;
         platform.ScreenSize(width, height);
+        engine::Canvas::RebuildAll(scene, width, height);
         sceneRenderer.Render(scene, *renderer, width, height);
         if (capture) shot = renderer->CaptureFrame();
         platform.GetWindow().Swap();

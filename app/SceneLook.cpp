@@ -1,6 +1,7 @@
 #include "app/SceneLook.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerTable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 namespace {
@@ -90,6 +92,8 @@ engine::GameObject* SceneLook::AddMainCamera(engine::Scene& scene) {
     engine::Camera* camera = object->AddComponent<engine::Camera>();
     camera->backgroundColor = SKY;
     camera->farClipPlane = 400.0f;
+    // The interface has a camera of its own; its pixel-sized geometry must not show in the world.
+    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER});
     camera->postEffect = engine::Resources::Exists("Materials/PFX")
                              ? engine::MaterialFile::Load("PFX")
                              : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");

@@ -1,9 +1,17 @@
 #include "app/StandInHud.h"
 
 #include <array>
+#include <utility>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCamera.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
@@ -52,6 +60,65 @@ game::FastNewFloor* StandInHud::GetFastFloorByIndex(int slot) {
     return buttons[slot].get();
 }
 
+void StandInHud::Start() {
+    engine::UiCamera::Create(GetScene());
+    engine::GameObject* canvas = GetScene().CreateObject("HudCanvas", &GetGameObject());
+    canvas->AddComponent<engine::Canvas>();
+    counters = AddText(*canvas, "Counters", {0, 1}, {40, -40}, 52);
+    toast = AddText(*canvas, "Toast", {0, 0.5f}, {40, 0}, 56);
+    engine::Text* help = AddText(*canvas, "Help", {0, 0}, {40, 200}, 40);
+    help->color = {1, 1, 1, 0.85f};
+    help->SetText("1-8: queue a floor type   U: upgrade\nhold the mouse button: build faster");
+    // The first frame draws every character the counters can show, so their glyphs are made
+    // once at the start rather than page by page as the numbers and names change.
+    std::string glyphs = "0123456789.,:-+* ";
+    for (char c = 'a'; c <= 'z'; ++c) glyphs += {c, char(c - 'a' + 'A')};
+    if (game::Localization* words = game::Controller::localization) {
+        glyphs += words->FLOOR;
+        for (int i = 0; i < game::LevelsController::TYPES_COUNT; ++i) glyphs += words->GetTypeName(i, true);
+    }
+    counters->SetText(glyphs + "\n<size=40>" + glyphs + "</size>");
+    warmingUp = true;
+}
+
+engine::Text* StandInHud::AddText(engine::GameObject& canvas, const char* name, glm::vec2 anchor, glm::vec2 position,
+                                  float size) {
+    engine::GameObject* object = GetScene().CreateObject(name, &canvas);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({1045, 400});
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->verticalAlign = anchor.y > 0.75f ? engine::TextVerticalAlign::TOP
+                          : anchor.y < 0.25f ? engine::TextVerticalAlign::BOTTOM
+                                             : engine::TextVerticalAlign::MIDDLE;
+    return text;
+}
+
+std::string StandInHud::CountersText() const {
+    std::string text = "<color=#FFD83A>" + game::Extensions::ToKMB(points) + "</color>\n";
+    game::Localization* words = game::Controller::localization;
+    text += (words ? words->FLOOR : std::string("Floor")) + " " + std::to_string(floor);
+    if (!queue.empty()) {
+        text += "\n<size=40>";
+        for (int code : queue) {
+            text += code >= 0 && words ? words->GetTypeName(code, true) + "  " : std::string("*  ");
+        }
+        text += "</size>";
+    }
+    return text;
+}
+
+void StandInHud::LateUpdate() {
+    if (counters && !std::exchange(warmingUp, false)) counters->SetText(CountersText());
+    if (toast && toastTime > 0) {
+        toastTime -= engine::Time::DeltaTime();
+        if (toastTime <= 0) toast->SetText("");
+    }
+}
+
 void StandInHud::ShowHintToBuild(int slot) { engine::Log::Debug("hud: hint on fast-build slot {}", slot); }
 
 void StandInHud::RemoveFirstFromTheQueue() {
@@ -80,6 +147,10 @@ void StandInHud::ShowNotEnoughResources(int index, double held, double needed) {
 
 void StandInHud::Toast(const std::string& key) {
     lastToast = Text(key);
+    if (toast) {
+        toast->SetText("<color=#FF8A5B>" + lastToast + "</color>");
+        toastTime = TOAST_SECONDS;
+    }
     engine::Log::Info("hud: {}", lastToast);
 }
 

@@ -6,15 +6,26 @@
 #include "engine/core/Component.h"
 #include "game/ui/UIController.h"
 
+namespace engine {
+class Text;
+}
+
 namespace app {
 
 // The heads-up display until the real one exists: it keeps what the game pushes (coins, floor
-// count, queue, fast-build slots) and reports toasts and floor texts to the log, so a player and a
-// maintainer can follow a run. It registers itself as the game's display.
+// count, queue, fast-build slots), draws it as text over the building, and reports toasts and
+// floor texts to the log, so a player and a maintainer can follow a run. It registers itself as
+// the game's display.
 class StandInHud : public engine::Component, public game::UIController {
 public:
+    static constexpr float TOAST_SECONDS = 2.5f;
+
     StandInHud();
     ~StandInHud() override;
+
+    void Start() override;
+    // Redraws the texts once late in the frame, after everything the frame pushed.
+    void LateUpdate() override;
 
     double points = 0;
     int floor = 0;
@@ -58,7 +69,15 @@ public:
     void ShowNotEnoughResources(int index, double held, double needed) override;
 
 private:
+    engine::Text* counters = nullptr;
+    engine::Text* toast = nullptr;
+    float toastTime = 0;
+    bool warmingUp = false;
+
     void Toast(const std::string& key);
+    engine::Text* AddText(engine::GameObject& canvas, const char* name, glm::vec2 anchor, glm::vec2 position,
+                          float size);
+    std::string CountersText() const;
 };
 
 }  // namespace app
