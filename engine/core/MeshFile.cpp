@@ -129,6 +129,8 @@ MeshData MeshFile::Decode(const std::vector<uint8_t>& bytes, const std::string& 
         s.indexCount = in.U32();
         if (s.indexStart > indices || s.indexCount > indices - s.indexStart)
             in.Fail("has a submesh past its " + std::to_string(indices) + " indices");
+        if (s.indexCount % 3 != 0)
+            in.Fail("has a submesh of " + std::to_string(s.indexCount) + " indices, not whole triangles");
     }
     in.Need(std::size_t(indices) * 4);
     mesh.indices.resize(indices);

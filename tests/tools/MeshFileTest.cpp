@@ -126,6 +126,9 @@ TEST(MeshFileErrors, ASubmeshPastTheIndicesIsRejected) {
     const std::size_t submeshAt = 44 + 4 * (12 + 12 + 8 + 16);
     PutU32(bytes, submeshAt + 8 + 4, 4);  // the second submesh would run to index 7 of 6
     EXPECT_THROW(MeshFile::Decode(bytes, "Models/Blocks/sample"), MeshError);
+    bytes = MeshFile::Encode(m);
+    PutU32(bytes, submeshAt + 4, 2);  // the first submesh would end inside a triangle
+    EXPECT_THROW(MeshFile::Decode(bytes, "Models/Blocks/sample"), MeshError);
 }
 
 TEST(MeshFileResources, MeshesLoadByResourcePathWithoutExtension) {
