@@ -43,6 +43,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             double m = 0;
             if (!value(text) || !ParseNumber(text, m) || m < 0) return "--minutes needs a number >= 0, got '" + text + "'";
             minutes = m;
+        } else if (arg == "--floors" || arg == "--blocks-per-click") {
+            int n = 0;
+            if (!value(text) || !ParseNumber(text, n) || n < 1) return arg + " needs a count >= 1, got '" + text + "'";
+            (arg == "--floors" ? floors : blocksPerClick) = n;
         } else if (arg == "--seed") {
             unsigned s = 0;
             if (!value(text) || !ParseNumber(text, s)) return "--seed needs a whole number, got '" + text + "'";
@@ -61,6 +65,8 @@ std::string CommandLine::Usage() {
            "  --frames N        stop after N frames\n"
            "  --minutes M       stop after M minutes of game time\n"
            "  --autoplay        a scripted player queues floors, upgrades and holds\n"
+           "  --floors N        stop once N floors are built\n"
+           "  --blocks-per-click N  blocks per build step (default 1)\n"
            "  --seed S          fixed random seed\n"
            "  --showcase        the engine showcase: a layout, rich text and a sound\n"
            "  --screenshot FILE write the last frame to FILE (PNG)\n"

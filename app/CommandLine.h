@@ -16,6 +16,8 @@ struct CommandLine {
     bool showcase = false;        // the engine showcase instead of the game
     std::string screenshot;       // write a PNG of the last frame here
     bool autoplay = false;        // a scripted player queues, upgrades and holds
+    std::optional<int> floors;    // stop once this many floors are built
+    std::optional<int> blocksPerClick; // blocks per build step (the boosts multiply it)
     std::optional<unsigned> seed; // fixed random seed
     bool help = false;
 

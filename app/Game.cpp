@@ -36,6 +36,9 @@ int RunGame(const CommandLine& commandLine) {
         engine::Application application(scene);
         SceneHost host(commandLine, "Brick Spire");
         host.onReady = [&](engine::Scene& s, engine::Application&) { GameScene::Build(s, commandLine); };
+        if (commandLine.floors) {
+            host.stopWhen = [&] { return game::Controller::levels && game::Controller::levels->levelsCount >= *commandLine.floors; };
+        }
         RunReport report = host.Run(scene, application);
         if (commandLine.headless) PrintSummary(report);
         return 0;

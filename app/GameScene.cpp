@@ -8,7 +8,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/LocationMusic.h"
@@ -53,6 +55,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
     WorldScene::Build(scene, BuildLevels(scene));
+    if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();
     if (commandLine.autoplay) player->AddComponent<Autoplay>();

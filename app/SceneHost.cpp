@@ -52,7 +52,7 @@ RunReport SceneHost::Run(engine::Scene& scene, engine::Application& application)
 bool SceneHost::ReachedLimit(const RunReport& report) const {
     if (commandLine.frames && report.frames >= *commandLine.frames) return true;
     if (commandLine.minutes && report.gameSeconds >= *commandLine.minutes * 60) return true;
-    return false;
+    return stopWhen && stopWhen();
 }
 
 RunReport SceneHost::RunHeadless(engine::Scene& scene, engine::Application& application) {
@@ -74,7 +74,7 @@ RunReport SceneHost::RunHeadless(engine::Scene& scene, engine::Application& appl
     if (onReady) onReady(scene, application);
     RunReport report;
     // Without a limit a headless run would never end: one second of frames is the default.
-    long defaultFrames = commandLine.frames || commandLine.minutes ? -1 : 60;
+    long defaultFrames = commandLine.frames || commandLine.minutes || stopWhen ? -1 : 60;
     while (!application.IsQuitting() && !ReachedLimit(report) && report.frames != defaultFrames) {
         TimedFrame(report, [&] { application.RunFrame(FRAME); });
     }
@@ -111,10 +111,16 @@ RunReport SceneHost::RunWindowed(engine::Scene& scene, engine::Application& appl
     if (onReady) onReady(scene, application);
 
     RunReport report;
-    if (commandLine.frames || commandLine.minutes) {
+    if (commandLine.frames || commandLine.minutes || stopWhen) {
         while (!application.IsQuitting() && !ReachedLimit(report)) {
+            // The last frame of a frame count is the one written; a run ended by time or by the
+            // game is written from one more frame.
             capture = !commandLine.screenshot.empty() && commandLine.frames && report.frames + 1 == *commandLine.frames;
             TimedFrame(report, [&] { application.RunFrame(FRAME); });
+        }
+        if (!commandLine.screenshot.empty() && shot.Empty() && !application.IsQuitting()) {
+            capture = true;
+            application.RunFrame(FRAME);
         }
     } else {
         engine::FrameClock clock;

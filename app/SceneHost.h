@@ -35,6 +35,8 @@ public:
 
     // Called once the platform, renderer and audio exist, before the first frame; builds the scene.
     std::function<void(engine::Scene&, engine::Application&)> onReady;
+    // Ends a run with a frame or time limit early when it holds (checked after every frame).
+    std::function<bool()> stopWhen;
 
     // Runs until quit or the frame or time limit; throws std::runtime_error when a screenshot was
     // asked for but cannot be written.

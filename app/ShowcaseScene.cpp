@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/SceneLook.h"
+#include "app/ShowcaseOverlay.h"
 #include "app/ShowcaseLayout.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
@@ -100,6 +101,7 @@ void ShowcaseScene::Build(engine::Scene& scene) {
     engine::RenderSettings::Main().fog.end = radius * 4.0f;
     SceneLook::AddGround(scene, 60, centre);
     AddOrbitingCamera(scene, centre, radius);
+    scene.CreateObject("Overlay")->AddComponent<ShowcaseOverlay>(atlas);
 }
 
 }  // namespace app
