@@ -45,6 +45,20 @@ public:
     TouchToLevels adapter;
 };
 
+// Keeps the ground under the building: as finished floors move down, the scenery planes follow.
+class GroundFollower : public engine::Component {
+public:
+    explicit GroundFollower(const game::MeshController& world) : world(world) {}
+    void LateUpdate() override {
+        glm::vec3 position = GetTransform().Position();
+        position.y = -world.PlanesTranslation();
+        GetTransform().SetPosition(position);
+    }
+
+private:
+    const game::MeshController& world;
+};
+
 std::shared_ptr<engine::Material> Plain(const char* name, engine::Color color) {
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), name);
     material->SetColor("_Color", color);
@@ -112,6 +126,7 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
     world->chunkMeshes = building->chunks.get();
     building->sequence->world = world;
     worldObject->SetActive(true);
+    scene.Find("Ground")->AddComponent<GroundFollower>(*world);
 
     building->sequence->PrepareFirstLevel();
     levels.CalculateHoldSpeed();
