@@ -75,6 +75,9 @@ class Component {
   template <class T>
   T* GetComponent() const;
 
+  // Order of creation in the scene: hooks run in this order, and lookups list components in it.
+  uint64_t CreationIndex() const { return creationIndex_; }
+
   // Readable type name of the component (for logs and errors).
   std::string TypeName() const;
   // Token that lives exactly as long as the component is not destroyed (see ObjectRef).

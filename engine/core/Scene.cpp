@@ -133,6 +133,7 @@ GameObject* Scene::Instantiate(const GameObject& original, const glm::vec3& posi
 void Scene::RegisterComponent(Component& component) {
   component.creationIndex_ = nextCreationIndex_++;
   components_.push_back(&component);
+  ++componentsVersion_;
 }
 
 template <class Hook>
@@ -228,7 +229,7 @@ void Scene::NotifyDestroyed() {
 }
 
 void Scene::FreeMarked() {
-  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+  if (std::erase_if(components_, [](const Component* c) { return c->destroyed_; }) > 0) ++componentsVersion_;
   std::erase_if(pendingStart_, [](const Component* c) { return c->destroyed_; });
   for (Component* component : destroyedComponents_) {
     auto& owned = component->gameObject_->components_;

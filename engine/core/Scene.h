@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -125,6 +126,15 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> templateRoots_;
   std::vector<Component*> components_;  // every live component, in creation order
+  // Lookups by type keep, per queried type, the components of that type in creation order, so a
+  // lookup every frame does not test every component of the scene. A bucket is made again when
+  // components were added or freed since (`componentsVersion_`); (in)activity is checked per call.
+  struct TypeBucket {
+    uint64_t version = ~uint64_t{0};
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeBucket> typeBuckets_;
+  uint64_t componentsVersion_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> destroyedComponents_;
   bool hasDestroyedObjects_ = false;
@@ -136,13 +146,19 @@ class Scene {
 
 template <class T>
 void Scene::CollectOfType(bool includeInactive, bool firstOnly, std::vector<T*>& out) const {
-  for (Component* component : components_) {
+  TypeBucket& bucket = typeBuckets_[std::type_index(typeid(T))];
+  if (bucket.version != componentsVersion_) {
+    bucket.components.clear();
+    for (Component* component : components_) {
+      if (dynamic_cast<T*>(component)) bucket.components.push_back(component);
+    }
+    bucket.version = componentsVersion_;
+  }
+  for (Component* component : bucket.components) {
     if (component->destroyed_ || component->gameObject_->IsTemplate()) continue;
     if (!includeInactive && !component->activeAndEnabled_) continue;
-    if (auto* typed = dynamic_cast<T*>(component)) {
-      out.push_back(typed);
-      if (firstOnly) return;
-    }
+    out.push_back(static_cast<T*>(component));
+    if (firstOnly) return;
   }
 }
 

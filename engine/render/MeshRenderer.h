@@ -28,6 +28,26 @@ public:
     const std::shared_ptr<Material>& SharedMaterial() const;
     // Puts one material in slot 0 and drops the others.
     void SetMaterial(std::shared_ptr<Material> material);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    ~MeshRenderer() override;
+
+    // Every renderer that is active and enabled, in every scene, in creation order: what a frame
+    // draws, without searching the scene's components each frame.
+    static const std::vector<MeshRenderer*>& Enabled() { return enabled_; }
+
+private:
+    // Whether this renderer is in the enabled list; a copy starts out of it.
+    struct Listed {
+        bool on = false;
+        Listed() = default;
+        Listed(const Listed&) {}
+        Listed& operator=(const Listed&) { return *this; }
+    };
+
+    static inline std::vector<MeshRenderer*> enabled_;
+    Listed listed_;
 };
 
 }  // namespace engine

@@ -34,8 +34,9 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer, int width, int heig
     lighting_.settings = RenderSettings::Main();
 
     items_.clear();
-    for (MeshRenderer* meshRenderer : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!meshRenderer->IsActiveAndEnabled() || !meshRenderer->mesh) continue;
+    for (MeshRenderer* meshRenderer : MeshRenderer::Enabled()) {
+        if (&meshRenderer->GetScene() != &scene || !meshRenderer->mesh) continue;
+        if (meshRenderer->GetGameObject().IsTemplate()) continue;
         const Mesh& mesh = *meshRenderer->mesh;
         const GameObject& object = meshRenderer->GetGameObject();
         glm::mat4 model = object.GetTransform().LocalToWorldMatrix();

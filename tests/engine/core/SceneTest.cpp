@@ -160,6 +160,23 @@ TEST_F(SceneTest, FindsObjectsByNamePathTagAndComponentType) {
   EXPECT_EQ(scene.FindObjectsOfType<Plain>(true).size(), 2u);
 }
 
+TEST_F(SceneTest, TypeLookupsFollowComponentsAddedActivatedAndFreed) {
+  engine::GameObject* first = scene.CreateObject("first");
+  Plain* a = first->AddComponent<Plain>();
+  EXPECT_EQ(scene.FindObjectsOfType<Plain>(), std::vector<Plain*>{a});
+  engine::GameObject* second = scene.CreateObject("second");
+  Plain* b = second->AddComponent<Plain>();
+  EXPECT_EQ(scene.FindObjectsOfType<Plain>(), (std::vector<Plain*>{a, b})) << "a component added later is found";
+  first->SetActive(false);
+  EXPECT_EQ(scene.FindObjectsOfType<Plain>(), std::vector<Plain*>{b}) << "an inactive one is left out";
+  first->SetActive(true);
+  scene.Destroy(second);
+  EXPECT_EQ(scene.FindObjectsOfType<Plain>(), std::vector<Plain*>{a}) << "a destroyed one goes at once";
+  scene.FreeDestroyed();
+  Plain* c = scene.CreateObject("third")->AddComponent<Plain>();
+  EXPECT_EQ(scene.FindObjectsOfType<Plain>(), (std::vector<Plain*>{a, c}));
+}
+
 TEST_F(SceneTest, LayersAreSetByName) {
   engine::GameObject* drone = scene.CreateObject("drone");
   drone->SetLayer("Drone");
