@@ -1,5 +1,8 @@
 #include "game/construction/ChunkMeshHost.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
 #include "game/construction/MapGenerator.h"
 #include "game/construction/Sequence.h"
@@ -24,9 +27,23 @@ void ChunkMeshHost::RebuildDirtyChunks() {
 
 void ChunkMeshHost::SwapChunksContentAndDrawPreviousFloor(int offset, int level) {
     if (!baker.BakeFinishedFloor(sequence_.window, offset, level)) return;
+    ReleaseBakedObjects(offset);
     for (int k = 0; k < 4; ++k) {
         chunks.EmptyChunk(4 + k);
         chunks.RedrawChunk(k);
+    }
+}
+
+void ChunkMeshHost::ReleaseBakedObjects(int rows) {
+    // The bake now draws the finished floor's own-mesh blocks; their live objects go back to the
+    // pools instead of staying behind, active, at the height the floor had.
+    for (int x = 0; x < BuildWindow::WIDTH; ++x) {
+        for (int row = 0; row < std::min(rows, BuildWindow::ROWS); ++row) {
+            for (int z = 0; z < BuildWindow::DEPTH; ++z) {
+                const BlockInfo& cell = sequence_.window.Cell(x, row, z);
+                if (cell.mesh) cell.mesh->SetActive(false);
+            }
+        }
     }
 }
 

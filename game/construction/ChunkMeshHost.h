@@ -42,6 +42,9 @@ public:
     std::shared_ptr<engine::Mesh> stairsMesh;  // shown by the block world's "Stairs" object
 
 private:
+    // Switches off the live objects of the window's lowest `rows` rows, which a bake now draws.
+    void ReleaseBakedObjects(int rows);
+
     Sequence& sequence_;
 };
 
