@@ -147,6 +147,17 @@ engine::Routine LevelsController::RewardInSteps(double reward) {
 
 void LevelsController::AddReward(double reward) { StartRoutine(RewardInSteps(reward)); }
 
+void LevelsController::PickupMoneyAndResources() {
+    if (!Controller::mesh) return;
+    Controller::mesh->PickupMoneyAndResources([this](int index, double value) {
+        if (index < 0) {
+            points += value;
+        } else if (index < TYPES_COUNT) {
+            resources[index] += value;
+        }
+    });
+}
+
 double LevelsController::GetBonusBlockMoney() const {
     double sum = 0;
     int open = 0;

@@ -136,6 +136,9 @@ public:
     // Credits a reward in ten steps, one frame apart.
     void AddReward(double reward);
     double GetBonusBlockMoney() const;
+    // Credits at once every coin and resource pickup still in flight (before a location switch);
+    // no counter, flag or listener is told, since the switch saves and reloads everything.
+    void PickupMoneyAndResources();
     // Listeners hear the coins after every coin-change update; the id removes them again.
     int AddPointsChangedListener(std::function<void(double)> listener);
     void RemovePointsChangedListener(int id);

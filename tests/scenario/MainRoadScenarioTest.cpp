@@ -270,6 +270,16 @@ TEST_F(MainRoadScenario, CoinsArriveInFullOnceTheBuildingStopsAndTheSameSeedBuil
         for (int i = 0; i < 30 * 600 && game::Controller::sequence->HasNext(); ++i) {
             application.RunFrame(FRAME);
         }
+        // What is still in the air when a location closes is credited at once, in full.
+        double before = audit.levels.points, inAir = audit.coinsMade - audit.coinsCredited;
+        int flyingCoins = 0;
+        for (game::Coin* coin : game::Controller::mesh->CoinPool().AsList()) flyingCoins += coin->GetGameObject().ActiveSelf();
+        if (flyingCoins > 0) {
+            audit.levels.PickupMoneyAndResources();
+            EXPECT_NEAR(audit.levels.points - before, inAir, 1e-6 * audit.coinsMade) << flyingCoins << " coins in the air";
+            audit.coinsCredited += audit.levels.points - before;
+            audit.arrivals += flyingCoins;
+        }
         auto flying = [] {
             int count = 0;
             for (game::Coin* coin : game::Controller::mesh->CoinPool().AsList()) count += coin->GetGameObject().ActiveSelf();
