@@ -55,9 +55,9 @@ StandInHud::~StandInHud() {
 }
 
 game::FastNewFloor* StandInHud::GetFastFloorByIndex(int slot) {
-    static std::array<std::unique_ptr<SlotButton>, 5> buttons;
-    if (!buttons.at(slot)) buttons[slot] = std::make_unique<SlotButton>(*this, slot);
-    return buttons[slot].get();
+    std::unique_ptr<game::FastNewFloor>& button = buttons.at(slot);
+    if (!button) button = std::make_unique<SlotButton>(*this, slot);
+    return button.get();
 }
 
 void StandInHud::Start() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ui/FastNewFloor.h"
 #include "game/ui/UIController.h"
 
 namespace engine {
@@ -69,6 +72,7 @@ public:
     void ShowNotEnoughResources(int index, double held, double needed) override;
 
 private:
+    std::array<std::unique_ptr<game::FastNewFloor>, 5> buttons;
     engine::Text* counters = nullptr;
     engine::Text* toast = nullptr;
     float toastTime = 0;
