@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/core/LevelsController.h"
+#include "tests/game/core/TestCostTable.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/RecordingUi.h"
 
@@ -14,23 +15,6 @@ using namespace game;
 
 namespace {
 
-// Yields on the diagonal; type 1 costs 40 of resource 0, type 2 costs 60 of resource 0 and 20 of 1,
-// type 3 costs 10 of resource 1 and 30 of resource 2.
-std::string TestTable() {
-    std::string text;
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 10; ++column) {
-            int value = row == column ? 3 + row : 0;
-            if (row == 0 && column == 1) value = -4;
-            if (row == 0 && column == 2) value = -6;
-            if (row == 1 && column == 2) value = -2;
-            if (row == 1 && column == 3) value = -1;
-            if (row == 2 && column == 3) value = -3;
-            text += std::to_string(value) + (column < 9 ? "\t" : "\n");
-        }
-    }
-    return text;
-}
 
 std::shared_ptr<const CharacterInfo> Info(const std::string& name, int floor, CharacterBoost bonus) {
     auto info = std::make_shared<CharacterInfo>();
@@ -48,7 +32,7 @@ struct LevelsFixture : ::testing::Test {
 
     void SetUp() override {
         levels = scene.CreateObject("Levels")->AddComponent<LevelsController>();
-        levels->ReadArrays(TestTable());
+        levels->ReadArrays(game::testing::TestCostTable());
         levels->FillTypeFloors();
         ui.calls.clear();
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/LevelsController.h"
+#include "tests/game/core/TestCostTable.h"
 
 using game::BalanceType;
 using game::LevelsController;
@@ -10,28 +11,12 @@ using game::TypeFloor;
 
 namespace {
 
-// A small balance table: yields on the diagonal, costs above it (type 2 costs resources 0 and 1,
-// type 1 costs resource 0), zero elsewhere.
-std::string TestTable() {
-    std::string text;
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 10; ++column) {
-            int value = 0;
-            if (row == column) value = 3 + row;
-            if (row == 0 && column == 1) value = -4;
-            if (row == 0 && column == 2) value = -6;
-            if (row == 1 && column == 2) value = -2;
-            text += std::to_string(value) + (column < 9 ? "\t" : "\r\n");
-        }
-    }
-    return text;
-}
 
 struct Economy {
     LevelsController levels;
     explicit Economy(BalanceType balance = BalanceType::OLD_BUY) {
         levels.balance = balance;
-        levels.ReadArrays(TestTable());
+        levels.ReadArrays(game::testing::TestCostTable());
         levels.FillTypeFloors();
     }
     TypeFloor& Type(int i) { return *levels.types[i]; }
@@ -56,7 +41,7 @@ TEST(TypeFloorPrice, NewBalanceRoundsToHundreds) {
     EXPECT_DOUBLE_EQ(e.Type(1).price, 6000.0);  // closed: 2^12.55 / 100 = 59.96, rounded, times 100
     LevelsController fresh;
     fresh.balance = BalanceType::NEW;
-    fresh.ReadArrays(TestTable());
+    fresh.ReadArrays(game::testing::TestCostTable());
     fresh.FillTypeFloors();
     // Type 0 is opened by the set-up: level 1 gives e = 2.
     EXPECT_DOUBLE_EQ(fresh.types[0]->price, 1000.0);
@@ -93,7 +78,7 @@ TEST(TypeFloorCosts, CanBuildFollowsResources) {
 TEST(TypeFloorCosts, OldBalanceOpensOnceResourcesArrive) {
     LevelsController levels;
     levels.balance = BalanceType::OLD;
-    levels.ReadArrays(TestTable());
+    levels.ReadArrays(game::testing::TestCostTable());
         levels.FillTypeFloors();
     int opened = 0;
     TypeFloor t1(1, &levels, [&](int index) { opened += index; });
