@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopShortcuts.h"
+#include "app/StandInGameController.h"
 #include "app/StandInHud.h"
 #include "app/WorldScene.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
+    scene.CreateObject("Game")->AddComponent<StandInGameController>();
     WorldScene::Build(scene, BuildLevels(scene));
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");

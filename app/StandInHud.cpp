@@ -101,6 +101,7 @@ std::string StandInHud::CountersText() const {
     std::string text = "<color=#FFD83A>" + game::Extensions::ToKMB(points) + "</color>\n";
     game::Localization* words = game::Controller::localization;
     text += (words ? words->FLOOR : std::string("Floor")) + " " + std::to_string(floor);
+    if (gems > 0) text += "   <color=#7CF0FF>" + std::to_string(gems) + "</color>";
     if (!queue.empty()) {
         text += "\n<size=40>";
         for (int code : queue) {
@@ -112,10 +113,32 @@ std::string StandInHud::CountersText() const {
 }
 
 void StandInHud::LateUpdate() {
+    LandFlights();
     if (counters && !std::exchange(warmingUp, false)) counters->SetText(CountersText());
     if (toast && toastTime > 0) {
         toastTime -= engine::Time::DeltaTime();
         if (toastTime <= 0) toast->SetText("");
+    }
+}
+
+void StandInHud::PullCoins(glm::vec2, const std::vector<int>*, std::function<void()> arrived, game::PullCoinType) {
+    flights.push_back({FLIGHT_SECONDS, std::move(arrived)});
+}
+
+void StandInHud::LandFlights() {
+    // An arrival may start another flight, so the landed ones are taken out before their actions run.
+    std::vector<std::function<void()>> landed;
+    for (auto it = flights.begin(); it != flights.end();) {
+        it->left -= engine::Time::DeltaTime();
+        if (it->left > 0) {
+            ++it;
+            continue;
+        }
+        landed.push_back(std::move(it->arrived));
+        it = flights.erase(it);
+    }
+    for (auto& arrived : landed) {
+        if (arrived) arrived();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace app {
 class StandInHud : public engine::Component, public game::UIController {
 public:
     static constexpr float TOAST_SECONDS = 2.5f;
+    static constexpr float FLIGHT_SECONDS = 1.2f;  // from the first icon's start to the credit
 
     StandInHud();
     ~StandInHud() override;
@@ -70,6 +72,11 @@ public:
     void ShowNotEnoughCoins() override { Toast("not_enough_coins"); }
     void ShowFullFloorsQueue() override { Toast("queue_full"); }
     void ShowNotEnoughResources(int index, double held, double needed) override;
+    void PullCoins(glm::vec2 from, const std::vector<int>* resources, std::function<void()> arrived,
+                   game::PullCoinType type) override;
+    void UpdateHard(int hard) override { gems = hard; }
+
+    int gems = 0;
 
 private:
     std::array<std::unique_ptr<game::FastNewFloor>, 5> buttons;
@@ -77,6 +84,14 @@ private:
     engine::Text* toast = nullptr;
     float toastTime = 0;
     bool warmingUp = false;
+    // Reward flights on their way to a counter: seconds left and what their arrival credits.
+    struct Flight {
+        float left;
+        std::function<void()> arrived;
+    };
+    std::vector<Flight> flights;
+
+    void LandFlights();
 
     void Toast(const std::string& key);
     engine::Text* AddText(engine::GameObject& canvas, const char* name, glm::vec2 anchor, glm::vec2 position,

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The game controller as the level controller reads it: the tutorial's progress.
+// The game controller as the level controller reads it: the tutorial's progress and the player's
+// gems, which are kept across locations.
 class GameController {
 public:
     static constexpr int TUTORIAL_STEPS = 4;
@@ -10,6 +11,13 @@ public:
     virtual ~GameController() = default;
     // Every tutorial step is done.
     virtual bool IsAllTutorials() const = 0;
+
+    int Hard() const { return hard; }
+    // Adds gems (a negative amount spends them) and shows the balance.
+    void AddHard(int gems);
+
+private:
+    int hard = 0;
 };
 
 }  // namespace game

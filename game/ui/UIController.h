@@ -3,7 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 #include <glm/vec2.hpp>
+
+#include "game/ui/PullCoinType.h"
 
 namespace engine {
 class GameObject;
@@ -92,6 +95,15 @@ public:
     virtual void ShowFullFloorsQueue() = 0;
     // Toast naming the short resource with the amount held and the amount needed.
     virtual void ShowNotEnoughResources(int index, double held, double needed) = 0;
+
+    // --- rewards ---
+    // Lets reward icons fly from a screen point to the coin or gem counter (resource icons to the
+    // counters of `resources` when given) and calls `arrived` once, 1.2 seconds after the first
+    // icon starts; the caller credits the reward there.
+    virtual void PullCoins(glm::vec2 from, const std::vector<int>* resources, std::function<void()> arrived,
+                           PullCoinType type) = 0;
+    // Shows the gem balance on the gem counter.
+    virtual void UpdateHard(int hard) = 0;
 };
 
 }  // namespace game

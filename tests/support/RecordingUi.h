@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/TypeFloor.h"
@@ -112,7 +114,23 @@ public:
         calls.push_back("ShowNotEnoughResources(" + std::to_string(index) + "," + Num(held) + "," + Num(needed) + ")");
     }
 
+    // Reward flights: recorded, and their arrival actions kept for the test to run.
+    void PullCoins(glm::vec2, const std::vector<int>*, std::function<void()> arrived, PullCoinType type) override {
+        calls.push_back(std::string("PullCoins(") + (type == PullCoinType::HARD ? "HARD" : "COIN") + ")");
+        flights.push_back(std::move(arrived));
+    }
+    void UpdateHard(int hard) override { calls.push_back("UpdateHard(" + std::to_string(hard) + ")"); }
+    // Lands every flight still in the air, in the order they started.
+    void LandFlights() {
+        std::vector<std::function<void()>> landing;
+        landing.swap(flights);
+        for (auto& arrived : landing) {
+            if (arrived) arrived();
+        }
+    }
+
     std::string lastFill;
+    std::vector<std::function<void()>> flights;
 
 private:
     static std::string Num(double v) {
