@@ -78,6 +78,10 @@ public:
 
     int gems = 0;
 
+    // --- milestone progress bar and popup ---
+
+    // --- tap challenge ---
+
 private:
     std::array<std::unique_ptr<game::FastNewFloor>, 5> buttons;
     engine::Text* counters = nullptr;

@@ -188,6 +188,10 @@ public:
     TypeFloor* GetFirstShowFloorType() const { return min && min->isOpen ? min : types[0].get(); }
     void CheckLastUpgrade();
 
+    // --- milestones and landmarks ---
+
+    // --- tap challenge ---
+
     // The random draws of the level controller; tests seed it.
     engine::Random random{0x1e7e15u};
 
@@ -204,6 +208,10 @@ private:
     void MakeCurrent(int code);
     bool CharacterCounts(const Character& character, int typeIndex) const;
     engine::Routine RewardInSteps(double reward);
+
+    // --- milestones and landmarks (private) ---
+
+    // --- tap challenge (private) ---
 };
 
 }  // namespace game

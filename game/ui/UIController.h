@@ -104,6 +104,10 @@ public:
                            PullCoinType type) = 0;
     // Shows the gem balance on the gem counter.
     virtual void UpdateHard(int hard) = 0;
+
+    // --- milestone progress bar and popup ---
+
+    // --- tap challenge ---
 };
 
 }  // namespace game

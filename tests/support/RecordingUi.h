@@ -129,6 +129,10 @@ public:
         }
     }
 
+    // --- milestone progress bar and popup ---
+
+    // --- tap challenge ---
+
     std::string lastFill;
     std::vector<std::function<void()>> flights;
 
