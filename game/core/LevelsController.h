@@ -136,6 +136,9 @@ public:
     // Credits a reward in ten steps, one frame apart.
     void AddReward(double reward);
     double GetBonusBlockMoney() const;
+    // The base of the bonus rewards: the mean coins per floor of the open types times the level
+    // multiplier; 0 while no type is open.
+    double GetBonusReward() const { return GetBonusBlockMoney() * TypeFloor::BLOCKS_PER_FLOOR * levelsMultiplier; }
     // Credits at once every coin and resource pickup still in flight (before a location switch);
     // no counter, flag or listener is told, since the switch saves and reloads everything.
     void PickupMoneyAndResources();

@@ -38,7 +38,9 @@ public:
 
     int Level() const { return tier * 10 + pump; }
     int NextTierLevel() const { return (tier + 1) * 10; }
-    double MoneyPerFloor() const { return moneyPerBlock * 1200; }
+    // A floor's worth of coins: the blocks of a typical floor at this type's money per block.
+    static constexpr double BLOCKS_PER_FLOOR = 1200;
+    double MoneyPerFloor() const { return moneyPerBlock * BLOCKS_PER_FLOOR; }
 
     void UpdateAll();
     void UpdateCostsResources();
