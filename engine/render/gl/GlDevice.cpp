@@ -34,15 +34,27 @@ void GlDevice::BindVertexArray(GLuint vao) {
     Changed();
 }
 
+void GlDevice::SelectUnit(int unit) {
+    if (activeUnit_ == unit) return;
+    gl.ActiveTexture(GL_TEXTURE0 + unit);
+    activeUnit_ = unit;
+}
+
 void GlDevice::BindTexture(int unit, GLuint texture) {
     if (textures_[unit] == texture) return;
-    if (activeUnit_ != unit) {
-        gl.ActiveTexture(GL_TEXTURE0 + unit);
-        activeUnit_ = unit;
-    }
+    SelectUnit(unit);
     gl.BindTexture(GL_TEXTURE_2D, texture);
     textures_[unit] = texture;
     Changed();
+}
+
+void GlDevice::BindForUpload(GLuint texture) {
+    // BindTexture skips a unit that already holds the texture and then leaves whichever unit
+    // was active before. A glyph page uploaded again stays cached on the upload unit, so its
+    // new pixels went to the texture of the last unit used instead (after a post pass, the
+    // frame's own colour texture), and the page kept its old pixels.
+    SelectUnit(UPLOAD_UNIT);
+    BindTexture(UPLOAD_UNIT, texture);
 }
 
 void GlDevice::ForgetTexture(GLuint texture) {

@@ -13,6 +13,7 @@ namespace engine::gl {
 class GlDevice {
 public:
     static constexpr int TEXTURE_UNITS = 8;
+    static constexpr int UPLOAD_UNIT = TEXTURE_UNITS - 1;  // no material slot samples it
 
     GlDevice(const GlApi& api, RenderStats& stats) : gl(api), stats_(stats) {}
 
@@ -22,6 +23,9 @@ public:
     void UseProgram(GLuint program);
     void BindVertexArray(GLuint vao);
     void BindTexture(int unit, GLuint texture);
+    // Binds a texture on the upload unit and makes that unit the active one, so the TexImage2D
+    // and TexParameteri calls that follow change this texture and no other.
+    void BindForUpload(GLuint texture);
     void BindFramebuffer(GLuint framebuffer);
     void SetViewport(int x, int y, int width, int height);
     void SetBlend(BlendMode blend);
@@ -45,6 +49,7 @@ public:
 
 private:
     void Changed() { ++stats_.stateChanges; }
+    void SelectUnit(int unit);
 
     RenderStats& stats_;
     GLuint program_ = 0;

@@ -21,9 +21,8 @@ GLuint GlTextures::Get(const Texture& texture) {
     if (created) device_.gl.GenTextures(1, &mirror.name);
     if (mirror.revision == texture.Revision()) return mirror.name;
     const GlApi& gl = device_.gl;
-    // Upload on the last unit, which no material slot uses, so the cache of the others holds.
-    const int unit = GlDevice::TEXTURE_UNITS - 1;
-    device_.BindTexture(unit, mirror.name);
+    // Upload on a unit no material slot uses, so the cache of the others holds.
+    device_.BindForUpload(mirror.name);
     // GL's first row is v = 0; pictures are kept top row first, and v = 0 is their bottom row.
     Image image = texture.GetImage();
     image.FlipVertically();
@@ -62,7 +61,7 @@ void GlTextures::MakeTarget(GlTarget& target, int width, int height, int depthBi
     target.width = width;
     target.height = height;
     gl.GenTextures(1, &target.colour);
-    device_.BindTexture(GlDevice::TEXTURE_UNITS - 1, target.colour);
+    device_.BindForUpload(target.colour);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

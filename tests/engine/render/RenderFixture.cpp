@@ -1,5 +1,6 @@
 #include "tests/engine/render/RenderFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +91,11 @@ void RenderTest::SetUpTestSuite() {
 
 void RenderTest::TearDownTestSuite() {}
 
+void RenderTest::RestartRenderer() {
+    renderer_.reset();  // the old one lets go of the GL objects before the new one makes its own
+    renderer_ = CreateGlRenderer(*window_);
+}
+
 Image RenderTest::Draw(const CameraView& camera, const std::vector<DrawItem>& items, const SceneLighting& lighting) {
     int width = 0, height = 0;
     window_->DrawableSize(width, height);
@@ -119,16 +125,7 @@ void RenderTest::ExpectMatchesReference(const Image& image, const std::string& n
     ASSERT_EQ(reference.height, image.height) << name;
     // Software rasterisers differ on edge pixels and in the last bits of colour: allow a small
     // difference per channel and a few pixels beyond it.
-    const int tolerance = 12;
-    int differing = 0;
-    for (size_t i = 0; i < image.pixels.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(int(image.pixels[i + c]) - int(reference.pixels[i + c])) > tolerance) {
-                ++differing;
-                break;
-            }
-        }
-    }
+    const int differing = DifferingPixels(image, reference, 12);
     const int allowed = image.width * image.height / 100;
     if (differing > allowed) {
         std::string actual = std::string(BS_BIN_DIR) + "/render-actual-" + name + ".png";
@@ -136,6 +133,19 @@ void RenderTest::ExpectMatchesReference(const Image& image, const std::string& n
         ADD_FAILURE() << name << ": " << differing << " pixels differ from the reference (" << allowed
                       << " allowed); the picture is in " << actual;
     }
+}
+
+int DifferingPixels(const Image& a, const Image& b, int tolerance) {
+    int differing = 0;
+    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); i += 4) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > tolerance) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return differing;
 }
 
 bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance) {

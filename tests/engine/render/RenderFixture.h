@@ -56,11 +56,15 @@ protected:
     void ExpectMatchesReference(const Image& image, const std::string& name) const;
 
     static Renderer& GetRenderer() { return *renderer_; }
+    // Replaces the renderer with a new one that has uploaded nothing and caches no GL state.
+    static void RestartRenderer();
 
     static std::unique_ptr<Window> window_;
     static std::unique_ptr<Renderer> renderer_;
 };
 
+// Pixels of two pictures of one size whose colour differs by more than tolerance in a channel.
+int DifferingPixels(const Image& a, const Image& b, int tolerance);
 // True when every channel of a and b differ by at most tolerance.
 bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 3);
 std::string Describe(glm::u8vec4 colour);
