@@ -69,16 +69,6 @@ void StandInHud::Start() {
     engine::Text* help = AddText(*canvas, "Help", {0, 0}, {40, 200}, 40);
     help->color = {1, 1, 1, 0.85f};
     help->SetText("1-8: queue a floor type   U: upgrade\nhold the mouse button: build faster");
-    // The first frame draws every character the counters can show, so their glyphs are made
-    // once at the start rather than page by page as the numbers and names change.
-    std::string glyphs = "0123456789.,:-+* ";
-    for (char c = 'a'; c <= 'z'; ++c) glyphs += {c, char(c - 'a' + 'A')};
-    if (game::Localization* words = game::Controller::localization) {
-        glyphs += words->FLOOR;
-        for (int i = 0; i < game::LevelsController::TYPES_COUNT; ++i) glyphs += words->GetTypeName(i, true);
-    }
-    counters->SetText(glyphs + "\n<size=40>" + glyphs + "</size>");
-    warmingUp = true;
 }
 
 engine::Text* StandInHud::AddText(engine::GameObject& canvas, const char* name, glm::vec2 anchor, glm::vec2 position,
@@ -114,7 +104,7 @@ std::string StandInHud::CountersText() const {
 
 void StandInHud::LateUpdate() {
     LandFlights();
-    if (counters && !std::exchange(warmingUp, false)) counters->SetText(CountersText());
+    if (counters) counters->SetText(CountersText());
     if (toast && toastTime > 0) {
         toastTime -= engine::Time::DeltaTime();
         if (toastTime <= 0) toast->SetText("");

@@ -87,7 +87,6 @@ private:
     engine::Text* counters = nullptr;
     engine::Text* toast = nullptr;
     float toastTime = 0;
-    bool warmingUp = false;
     // Reward flights on their way to a counter: seconds left and what their arrival credits.
     struct Flight {
         float left;
