@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Rotation.h"
+#include "game/scene/Door.h"
 
 namespace game {
 
@@ -48,6 +49,15 @@ BlockPose BlockPlacement::Place(const BlockInfo& info, int row) {
     pose.rotation = engine::Rotation::FromEuler(Pitch(cell), Yaw(cell, info.block->symmetry), 0.0f);
     if (info.block->type == BlockModelType::DOOR) {
         pose.position += engine::Rotation::Rotate(pose.rotation, glm::vec3(DOOR_OFFSET, 0.0f, DOOR_OFFSET));
+    }
+    return pose;
+}
+
+BlockPose BlockPlacement::Settled(const BlockInfo& info, int row) {
+    BlockPose pose = Place(info, row);
+    if (info.block && info.block->type == BlockModelType::DOOR) {
+        float yaw = engine::Rotation::ToEuler(pose.rotation).y;
+        pose.rotation = engine::Rotation::FromEuler(0.0f, yaw - Door::DIR, 0.0f);
     }
     return pose;
 }

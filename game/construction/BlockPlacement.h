@@ -28,6 +28,9 @@ public:
     // stand unturned on their cell; blocks with their own mesh and paintings are turned by the
     // orientation rule, stand one row higher when upside down, and doors are shifted.
     static BlockPose Place(const BlockInfo& info, int row);
+    // Pose of a settled block, as a bake draws it: its placement, and for a door the closed pose
+    // its door behaviour turns it to (a quarter turn back about the vertical axis).
+    static BlockPose Settled(const BlockInfo& info, int row);
     // Yaw in degrees of a block with its own mesh: its rotation, plus what its mirror flags mean
     // for the kind's symmetry (2: both axes, 1: x only, else none).
     static float Yaw(const BlockType& cell, int symmetry);

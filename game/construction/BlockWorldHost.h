@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct Character;
+
 // What the block world, its coins and its pickups ask of the level controller and the boosts. The
 // level controller implements it with these names; tests use a recording stand-in, so the block
 // world's rules run without the whole game core.
@@ -23,6 +25,10 @@ public:
     virtual void CreateLastBlockOfTheFloor(int level) = 0;
     // A character touched down at `position`: the next share of the floor's resource flies off.
     virtual void PullProfit(const glm::vec3& position) = 0;
+    // The next character place of the floor: one of the player's characters, or null for a plain one.
+    virtual const Character* IsItBonus() = 0;
+    // One of the player's characters touched down at `position`: it brings its reward.
+    virtual void FalledCharacter(const Character& character, const glm::vec3& position) = 0;
     // A world coin reached the coin counter.
     virtual void CoinFlew(double value) = 0;
     // A resource pickup of floor type `index` reached its counter.

@@ -28,7 +28,7 @@ void CollectOwnMeshes(const BuildWindow& window, glm::ivec3 from, glm::ivec3 to,
             for (int z = from.z; z < to.z; ++z) {
                 const BlockInfo& cell = window.Cell(x, row, z);
                 if (!cell.block || !cell.block->mesh || !keep(x, row, z)) continue;
-                engine::CombineInstance instance{cell.block->mesh.get(), BlockPlacement::Place(cell, row).Matrix()};
+                engine::CombineInstance instance{cell.block->mesh.get(), BlockPlacement::Settled(cell, row).Matrix()};
                 (seeThrough && SeenThrough(*cell.block) ? *seeThrough : solid).push_back(instance);
             }
         }

@@ -31,6 +31,7 @@ class BlockStream;
 class BlockWorldHost;
 class CameraForwardSmooth;
 class ChunkMeshHost;
+class Door;
 class LightController;
 class UIController;
 
@@ -52,6 +53,8 @@ public:
     bool spawnCoin = true;
     int currentBlocksCount = 0;  // landed blocks since the last coin
     float droneY = 12.0f;        // flight height of the drone
+    int width = 30;              // size of the door grid
+    int depth = 30;
     // Templates the pools copy; plain built-in ones are made at creation for any left unset.
     const engine::GameObject* cube = nullptr;        // falling cube: Bounce, CubeMesh, MeshRenderer
     const engine::GameObject* customCube = nullptr;  // own-mesh block: Bounce, MeshRenderer
@@ -144,6 +147,9 @@ public:
     bool CheckClickResults(const engine::Touch& touch);
     // Plays a door clip unless one played less than the cool-down ago.
     void PlayDoorClip(DoorSound doorSound);
+    // The door at (x, z) of the floor being built; nullptr off the grid or where there is none
+    // (y is not used: the grid holds one floor).
+    Door* GetAsDoor(int x, int y, int z) const;
     // Destroys the objects kept with the floor.
     void ClearForNewLevel();
 
@@ -194,6 +200,13 @@ private:
     const std::shared_ptr<engine::Material>& MaterialOf(const MeshBlock& kind, bool doorsSeeThrough,
                                                         const std::shared_ptr<engine::Material>& solid) const;
     void MarkCell(int x, int row, int z);
+    // Gives a door block's object its door behaviour; entered into the grid when `inGrid`.
+    void MakeDoor(engine::GameObject& object, const BlockType& cell, bool inGrid);
+    // Gives a character block's object its character: the floor's next place, floor and door lookup.
+    void MakeCharacter(engine::GameObject& object);
+    void SetDoor(const BlockType& cell, Door* door);
+    // The finished floor's doors stay as they stand; the grid empties for the next floor.
+    void ReleaseDoors();
     int LandingHeight(int x, int z) const;
     glm::vec2 ScreenPoint(const glm::vec3& world) const;
     engine::Ray ScreenRay(const glm::vec2& screen) const;
@@ -204,6 +217,10 @@ private:
     std::unique_ptr<Pool<Coin>> coinPool_;
     std::unique_ptr<Pool<Pickup>> resourcePool_;
     std::unique_ptr<Pool<engine::GameObject>> smokePool_;
+    // The doors of the floor being built: by cell, and every door object made for the floor
+    // (falling ones included), whose door behaviour ends with the floor.
+    std::vector<Door*> doors_;
+    std::vector<engine::GameObject*> floorDoors_;
     std::vector<glm::ivec3> dirtyCells_;
     std::vector<int> dirtyChunks_;
     float planesTranslation_ = 0.0f;

@@ -8,17 +8,30 @@
 namespace game {
 
 void MeshController::EndOfTheLevel(int offset, int /*level*/) {
-    // Blocks and coins still in the air move down with the levels they belong to.
+    ReleaseDoors();
+    // The world moves down by the finished floor's rows: every block object still standing goes
+    // with it, falling or settled, and those of the rows that left the window are put away (the
+    // bake draws them now).
+    auto down = glm::vec3(0.0f, static_cast<float>(offset), 0.0f);
     for (Pool<Bounce>* pool : {pool_.get(), customPool_.get()}) {
         for (Bounce* bounce : *pool) {
-            if (bounce->GetGameObject().ActiveSelf() && bounce->IsRunning()) bounce->ShiftDown(offset);
+            engine::GameObject& object = bounce->GetGameObject();
+            if (!object.ActiveSelf()) continue;
+            if (object.GetTransform().Position().y < static_cast<float>(offset)) {
+                object.SetActive(false);
+            } else {
+                bounce->ShiftDown(offset);
+            }
         }
     }
     for (Coin* flying : *coinPool_) {
         if (!flying->GetGameObject().ActiveSelf()) continue;
         auto& transform = flying->GetTransform();
-        transform.SetPosition(transform.Position() - glm::vec3(0.0f, static_cast<float>(offset), 0.0f));
+        transform.SetPosition(transform.Position() - down);
         flying->target.y -= static_cast<float>(offset);
+    }
+    for (engine::GameObject* smoke : *smokePool_) {
+        if (smoke->ActiveSelf()) smoke->GetTransform().SetPosition(smoke->GetTransform().Position() - down);
     }
     if (cameraSmooth) cameraSmooth->ChangeY(static_cast<float>(offset));
     TranslatePlanes(static_cast<float>(offset));

@@ -16,6 +16,8 @@
 #include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Coin.h"
+#include "game/scene/Door.h"
+#include "game/scene/Npc.h"
 #include "game/scene/Pickup.h"
 #include "game/services/Analytics.h"
 #include "game/ui/UIController.h"
@@ -35,8 +37,14 @@ void MeshController::FirstHitOfObject(Bounce& bounce, const glm::vec3& position,
     if (!info.block) return;
     bool isLast = (info.mask & BlockOrderMask::LAST) != 0;
     if (info.block->group == BlockGroup::NPC) {
-        // Characters pay their share of the floor's resource; no coin, no landing sound.
-        if (levels) levels->PullProfit(position);
+        // A player's character brings its own reward, a plain one the next share of the floor's
+        // resource; no coin, no landing sound.
+        const Npc* npc = bounce.GetGameObject().GetComponent<Npc>();
+        if (levels && npc && npc->character) {
+            levels->FalledCharacter(*npc->character, position);
+        } else if (levels) {
+            levels->PullProfit(position);
+        }
     } else {
         ++currentBlocksCount;
         double spacing = 0.1 + 0.1 * static_cast<double>(idleSpeed) / static_cast<double>(blocksSpeed);
@@ -92,7 +100,11 @@ void MeshController::AddToMesh(engine::GameObject& object, const BlockInfo& info
             sequence->AddToReady(info, &object, true);
             return;
         case BlockModelType::DOOR:
-            return;  // doors stay as objects outside the window
+            // Doors stay objects outside the window; characters find them through the door grid.
+            // They are entered into the window too, so the bake draws them when the floor leaves it.
+            sequence->AddToReady(info, &object, true);
+            SetDoor(cell, object.GetComponent<Door>());
+            return;
         case BlockModelType::CUSTOM:
         case BlockModelType::PAINTING:
         case BlockModelType::NPC:
@@ -181,12 +193,6 @@ bool MeshController::CheckClickResults(const engine::Touch& touch) {
         if (kind && onTapTarget && onTapTarget(*object, *kind)) return true;
     }
     return false;
-}
-
-void MeshController::PlayDoorClip(DoorSound doorSound) {
-    if (lastDoorTime >= 0.0f) return;
-    lastDoorTime = engine::Random::Shared().Range(0.5f, 2.0f);
-    if (sound) sound->Play(doorSound);
 }
 
 void MeshController::ClearForNewLevel() {

@@ -12,6 +12,7 @@
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/Npc.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
     if (HasFlag(info, BlockOrderMask::LAST) && levels) levels->CreateLastBlockOfTheFloor(info.level);
     bool character = info.block->type == BlockModelType::NPC;
     Bounce& bounce = SpawnObject(info);
+    if (character) MakeCharacter(bounce.GetGameObject());
     info.yUp = info.parameters.ys == -1;
     bounce.type = info;
     bounce.listener = this;
@@ -58,10 +60,20 @@ Bounce& MeshController::SpawnObject(BlockInfo& info) {
     return bounce;
 }
 
+void MeshController::MakeCharacter(engine::GameObject& object) {
+    Npc* npc = object.GetComponent<Npc>();
+    if (!npc) npc = object.AddComponent<Npc>();
+    // The floor's next character place decides whether this is one of the player's characters.
+    npc->character = levels ? levels->IsItBonus() : nullptr;
+    npc->level = levels ? levels->LevelsCount() : 0;
+    npc->GetAsDoor = [this](int x, int y, int z) { return GetAsDoor(x, y, z); };
+}
+
 Bounce& MeshController::SpawnOwnMesh(BlockInfo& info) {
     Bounce& bounce = OwnMeshObject(info.block);
     engine::GameObject& object = bounce.GetGameObject();
     Put(object, BlockPlacement::Place(info, info.parameters.y + info.offset));
+    if (info.block->type == BlockModelType::DOOR) MakeDoor(object, info.parameters, false);
     const std::optional<std::string>& item = info.parameters.i;
     if (item && !item->empty()) {
         object.SetActive(true);  // taken, so the pool cannot hand it out again for the item
@@ -127,6 +139,7 @@ void MeshController::CreateBlockWithoutFall(BlockInfo info, [[maybe_unused]] boo
     engine::GameObject& object = bounce.GetGameObject();
     Put(object, BlockPlacement::Place(info, row));
     object.SetActive(true);
+    if (info.block->type == BlockModelType::DOOR) MakeDoor(object, cell, true);
     const std::optional<std::string>& item = cell.i;
     if (item && !item->empty()) {
         SpawnItem(info, object);

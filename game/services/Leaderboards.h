@@ -10,6 +10,8 @@ public:
     virtual void Report(int floor) = 0;
     // Asks for the player's rank on the current leaderboard, when signed in.
     virtual void GetScores() = 0;
+    // Makes a location's leaderboard current: 0 the Earth, 1 the Moon.
+    virtual void SwitchLeaderboard(int index) = 0;
 };
 
 // Static access to the leaderboards; calls do nothing while no client is installed.
@@ -21,6 +23,9 @@ public:
     }
     static void GetScores() {
         if (service_) service_->GetScores();
+    }
+    static void SwitchLeaderboard(int index) {
+        if (service_) service_->SwitchLeaderboard(index);
     }
 
 private:

@@ -66,6 +66,10 @@ public:
     void FirstBlockOfTheFloor() override { levels.FirstBlockOfTheFloor(); }
     void CreateLastBlockOfTheFloor(int level) override { levels.CreateLastBlockOfTheFloor(level); }
     void PullProfit(const glm::vec3& position) override { levels.PullProfit(position); }
+    const game::Character* IsItBonus() override { return levels.IsItBonus(); }
+    void FalledCharacter(const game::Character& character, const glm::vec3& position) override {
+        levels.FalledCharacter(character, position);
+    }
     void ResourceFlew(int index, double value) override { levels.ResourceFlew(index, value); }
     void IsHoldButNothingToBuild() override { levels.IsHoldButNothingToBuild(); }
     int LevelsCount() const override { return levels.LevelsCount(); }

@@ -35,6 +35,11 @@ public:
         calls.push_back("PullProfit");
         profitPulls.push_back(position);
     }
+    // The character places handed out in turn; null (a plain place) once they run out.
+    std::vector<const Character*> places;
+    size_t nextPlace = 0;
+    const Character* IsItBonus() override { return nextPlace < places.size() ? places[nextPlace++] : nullptr; }
+    void FalledCharacter(const Character&, const glm::vec3&) override { calls.push_back("FalledCharacter"); }
     void CoinFlew(double value) override { coinsFlew.push_back(value); }
     void ResourceFlew(int index, double value) override { resourcesFlew.emplace_back(index, value); }
     void IsHoldButNothingToBuild() override { ++holdWithNothing; }

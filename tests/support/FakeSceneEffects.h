@@ -52,7 +52,8 @@ public:
     void SetSoundsEnabled(bool) override {}
 };
 
-// Records the hold switches of the music as "on" and "off"; the other calls are dropped.
+// Records the hold switches of the music as "on" and "off" and its tap layer as "tap on" and
+// "tap off"; the other calls are dropped.
 class FakeAmbientMusic : public AmbientMusic {
 public:
     std::vector<std::string> calls;
@@ -60,14 +61,16 @@ public:
     void HoldOff() override { calls.push_back("off"); }
     void SpeedOn() override {}
     void SpeedOff() override {}
-    void SetTap(bool) override {}
+    void SetTap(bool enabled) override { calls.push_back(enabled ? "tap on" : "tap off"); }
     void TurnDown() override {}
     void TurnUp() override {}
     void SetMusic(bool) override {}
-    void TurnLocationMusic(int) override {}
+    void TurnLocationMusic(int index) override { tracks.push_back(index); }
+    std::vector<int> tracks;  // location tracks started, in order
 };
 
-// Records the hold switches of the light as "on" and "off"; the other calls are dropped.
+// Records the hold switches of the light as "on" and "off" and a challenge's start as "tap"; the
+// other calls are dropped.
 class FakeLight : public LightController {
 public:
     std::vector<std::string> calls;
@@ -75,6 +78,7 @@ public:
     void HoldOff() override { calls.push_back("off"); }
     void LightOn() override {}
     void EvolveLight() override {}
+    void StartTapChallenge() override { calls.push_back("tap"); }
 };
 
 }  // namespace game

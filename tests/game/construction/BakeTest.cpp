@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/construction/BlockPlacement.h"
+#include "game/scene/Door.h"
 #include "tests/game/construction/ConstructionFixture.h"
 
 namespace game {
@@ -118,6 +119,27 @@ TEST(LevelBakerTest, OwnMeshesStandWhereLiveBlocksStand) {
     for (size_t i = 0; i < 3; ++i) {
         glm::vec3 expected = glm::vec3(live * glm::vec4(sofa->mesh->positions[i], 1.0f));
         EXPECT_NEAR(glm::distance(baked.solid.positions[i], expected), 0.0f, 1e-5f) << i;
+    }
+}
+
+TEST(LevelBakerTest, ADoorIsBakedAsItsLiveDoorStandsClosed) {
+    auto kind = OwnMesh(BlockModelType::DOOR, BlockGroup::DOOR);
+    BlockInfo door = Turned(kind, 180, 0, 0, 0);
+    BuildWindow window;
+    window.Set(8, 1, 8, door);
+    BakedRows baked = LevelBaker::BakeRows(window, 2);
+
+    engine::Scene scene;
+    engine::GameObject* live = scene.CreateObject("door");
+    BlockPose placed = BlockPlacement::Place(door, 1);
+    live->GetTransform().SetPosition(placed.position);
+    live->GetTransform().SetRotation(placed.rotation);
+    live->AddComponent<Door>();  // closes it
+    glm::mat4 stands = BlockPose{live->GetTransform().Position(), live->GetTransform().Rotation()}.Matrix();
+    ASSERT_EQ(baked.translucent.VertexCount(), kind->mesh->positions.size());
+    for (size_t i = 0; i < kind->mesh->positions.size(); ++i) {
+        glm::vec3 expected = glm::vec3(stands * glm::vec4(kind->mesh->positions[i], 1.0f));
+        EXPECT_NEAR(glm::distance(baked.translucent.positions[i], expected), 0.0f, 1e-5f) << i;
     }
 }
 

@@ -4,7 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/MeshData.h"
 #include "game/foundation/BlockOrderMask.h"
+#include "game/foundation/Character.h"
 #include "game/scene/Coin.h"
+#include "game/scene/Door.h"
 #include "game/scene/Pickup.h"
 #include "tests/game/construction/MeshControllerFixture.h"
 #include "tests/support/FakeAnalytics.h"
@@ -88,6 +90,20 @@ TEST_F(MeshControllerLandingTest, CharacterPaysItsShareButNoCoinAndNoSound) {
     EXPECT_TRUE(sound.landings.empty());
 }
 
+TEST_F(MeshControllerLandingTest, APlayersCharacterBringsItsRewardAndAPlainOneItsShare) {
+    Character own{ManagedInt(2), std::make_shared<CharacterInfo>()};
+    host.places = {&own};  // the floor's first place is the player's, the next a plain one
+    auto character = Kind(BlockModelType::NPC, BlockGroup::NPC);
+    mesh->CreateBlock(Block(1, 0, 1, 0, character), 0.0f);
+    mesh->CreateBlock(Block(2, 0, 1, 0, character), 0.0f);
+    for (int x : {1, 2}) {
+        Bounce* drop = DropOf(x);
+        ASSERT_NE(drop, nullptr);
+        mesh->FirstHitOfObject(*drop, glm::vec3(x, 3, 1), "stone");
+    }
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"FalledCharacter", "AddBlock", "PullProfit", "AddBlock"}));
+}
+
 TEST_F(MeshControllerLandingTest, LandingPitchRisesWithTheLevelUnlessFloorOrFast) {
     struct Case {
         int y, mask, speed;
@@ -117,7 +133,7 @@ TEST_F(MeshControllerLandingTest, SettlingFollowsTheModelType) {
         {BlockModelType::BLOCK, false, 0, false, true, false, true, false},
         {BlockModelType::BLOCK, false, 0, true, true, true, false, false},  // kept for its bonus scene
         {BlockModelType::CUSTOM, true, 0, false, true, true, false, false},
-        {BlockModelType::DOOR, true, 0, false, false, true, false, false},
+        {BlockModelType::DOOR, true, 0, false, true, true, false, false},  // also kept in the door grid
         {BlockModelType::CHEST, true, BlockOrderMask::BONUS_CHEST, false, false, true, false, true},
         {BlockModelType::CHEST, true, 0, false, true, true, false, false},
         {BlockModelType::TRANSLUCENT, false, 0, false, true, false, true, false},
@@ -215,6 +231,56 @@ TEST_F(MeshControllerLandingTest, DoorSoundsAreSpacedByTheCoolDown) {
     for (int i = 0; i < 20; ++i) Frame(0.1f);  // past the longest cool-down of 2 s
     mesh->PlayDoorClip(DoorSound::CLOSE);
     EXPECT_EQ(sound.doors, (std::vector<DoorSound>{DoorSound::OPEN, DoorSound::CLOSE}));
+}
+
+TEST_F(MeshControllerLandingTest, DoorsAreFoundByCellUntilTheirFloorEndsAndThenStayAsTheyStand) {
+    auto kind = Kind(BlockModelType::DOOR, BlockGroup::DOOR);
+    kind->mesh = std::make_shared<engine::MeshData>();
+    BlockInfo info = Block(4, 0, 6, 0, kind);
+    info.parameters.d = 90;
+    mesh->CreateBlock(info, 0.0f);
+    Bounce* drop = DropOf(4);
+    ASSERT_NE(drop, nullptr);
+    engine::GameObject& object = drop->GetGameObject();
+    Door* door = object.GetComponent<Door>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->isClosed());  // closed at once, silently
+    EXPECT_NEAR(object.GetTransform().EulerAngles().y, 0.0f, 1e-3f);
+    EXPECT_TRUE(sound.doors.empty());
+    EXPECT_EQ(mesh->GetAsDoor(4, 0, 6), nullptr);  // in the grid once it has settled
+
+    mesh->AddToMesh(object, drop->type);
+    EXPECT_EQ(mesh->GetAsDoor(4, 7, 6), door);  // the level is not part of the lookup
+    for (glm::ivec2 off : {glm::ivec2(-1, 6), glm::ivec2(30, 6), glm::ivec2(4, -1), glm::ivec2(4, 30)}) {
+        EXPECT_EQ(mesh->GetAsDoor(off.x, 0, off.y), nullptr);
+    }
+    Frame(0.1f);  // past the door sound cool-down
+    door->Open();
+    EXPECT_EQ(sound.doors, (std::vector<DoorSound>{DoorSound::OPEN}));
+
+    glm::quat standing = object.GetTransform().Rotation();
+    mesh->EndOfTheLevel(0, 1);
+    EXPECT_EQ(mesh->GetAsDoor(4, 0, 6), nullptr);
+    EXPECT_EQ(object.GetComponent<Door>(), nullptr);
+    EXPECT_TRUE(object.ActiveSelf());
+    EXPECT_EQ(object.GetTransform().Rotation(), standing);
+}
+
+TEST_F(MeshControllerLandingTest, SettledObjectsMoveDownWithTheWorldAndThoseOfTheBakedRowsArePutAway) {
+    auto kind = Kind(BlockModelType::CUSTOM);
+    kind->mesh = std::make_shared<engine::MeshData>();
+    BlockInfo low = Block(2, 1, 2, 0, kind);   // row 2: inside the 5 rows that leave the window
+    BlockInfo high = Block(3, 6, 2, 0, kind);  // row 7: stays, 5 rows lower
+    for (const BlockInfo& info : {low, high}) mesh->CreateBlock(info, 0.0f);
+    engine::Application app(scene);
+    app.RunFrames(200, 1.0 / 64);  // both have landed and settled
+    Bounce* kept = DropOf(3);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_FALSE(kept->IsRunning());
+    ASSERT_NE(DropOf(2), nullptr);
+    mesh->EndOfTheLevel(5, 2);
+    EXPECT_EQ(DropOf(2), nullptr);
+    EXPECT_FLOAT_EQ(kept->GetTransform().Position().y, 7.0f - 5.0f);
 }
 
 TEST_F(MeshControllerLandingTest, CollectingInFlightCreditsOnceThroughTheCollector) {

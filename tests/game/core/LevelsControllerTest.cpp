@@ -6,7 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
 #include "tests/game/core/TestCostTable.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/RecordingUi.h"
@@ -279,4 +281,43 @@ TEST_F(LevelsFixture, BlocksFillTheRingAndEarnByTheMultiplier) {
     EXPECT_EQ(ui.lastFill, "2/4");
     EXPECT_TRUE(ui.Has("UpdateCurrentFloorProgress(0)"));
     EXPECT_DOUBLE_EQ(levels->CalculatePointsForCount(3), 1.0 * 3 * 2.0);
+}
+
+namespace {
+struct KeepsGems : GameController {
+    KeepsGems() { Controller::game = this; }
+    ~KeepsGems() override { Controller::game = nullptr; }
+    bool IsAllTutorials() const override { return true; }
+};
+}  // namespace
+
+TEST_F(LevelsFixture, CurrencyCharactersBringTheirRewardOnArrivalAndOthersNothing) {
+    KeepsGems game;
+    struct Case {
+        CharacterBoost kind;
+        const char* flight;  // nullptr: nothing flies
+        int gems;
+        double coinsShare;  // of the bonus reward at arrival
+    } cases[] = {
+        {CharacterBoost::HARD_CURRENCY, "PullCoins(HARD)", 1, 0.0},
+        {CharacterBoost::SOFT_CURRENCY, "PullCoins(COIN)", 0, 0.1},
+        {CharacterBoost::SPEED_BOOST, nullptr, 0, 0.0},
+        {CharacterBoost::MONEY_BOOST, nullptr, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        ui.calls.clear();
+        levels->points = 0;
+        game.AddHard(-game.Hard());
+        Character character{1, Info("visitor", -1, c.kind)};
+        levels->FalledCharacter(character, glm::vec3(3, 2, 3));
+        EXPECT_EQ(ui.Count("PullCoins"), c.flight ? 1 : 0);
+        if (c.flight) EXPECT_TRUE(ui.Has(c.flight));
+        EXPECT_EQ(levels->points, 0) << "nothing is credited before the flight arrives";
+        levels->levelsMultiplier = 3;  // the coins are worked out at arrival
+        ui.LandFlights();
+        EXPECT_EQ(game.Hard(), c.gems);
+        EXPECT_DOUBLE_EQ(levels->points, c.coinsShare * levels->GetBonusReward());
+        levels->levelsMultiplier = 1;
+    }
+    EXPECT_GT(levels->GetBonusReward(), 0) << "the fixture must have an open type for the coin case to mean anything";
 }
