@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderQueue.h"
+#include "game/construction/BlockPlacement.h"
 #include "game/construction/BuildWindow.h"
 #include "game/construction/ChunkMesher.h"
 #include "game/foundation/Localization.h"
@@ -26,29 +27,8 @@ using game::BlockGroup;
 using game::BlockModelType;
 using game::MeshBlock;
 
-// Door blocks hinge at their origin; this shift along their own x and z puts the leaf across the cell.
-constexpr float DOOR_OFFSET = -0.40625f;
-
 // Layout levels start at -1 (stairs reach down), so level y sits in window row y + 1.
 constexpr int ROW_OF_LEVEL_0 = 1;
-
-struct Cell {
-    const MeshBlock* kind;
-    const game::BlockType* place;
-};
-
-glm::mat4 Placement(const Cell& cell) {
-    const game::BlockType& p = *cell.place;
-    auto unit = [](int flag) { return flag == -1 ? -1.0f : 1.0f; };
-    glm::vec3 position(p.x, p.y + (p.ys == -1 ? 1 : 0), p.z);
-    float yaw = float(p.d);
-    if (cell.kind->group == BlockGroup::DOOR) {
-        yaw -= 90.0f;
-        position -= glm::vec3(DOOR_OFFSET, 0, DOOR_OFFSET);
-    }
-    return glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(engine::Rotation::FromEuler(0, yaw, 0)) *
-           glm::scale(glm::mat4(1.0f), {unit(p.xs), unit(p.ys), unit(p.zs)});
-}
 
 void AddRenderer(engine::Scene& scene, const char* name, engine::MeshData data, std::shared_ptr<engine::Material> material,
                  float height = 0.0f) {
@@ -73,7 +53,7 @@ bool ShowcaseLayout::TryBuild(engine::Scene& scene, const std::shared_ptr<engine
 
     // Plain cubes go through the building window and its mesher, as landed blocks do.
     game::BuildWindow window;
-    std::vector<Cell> ownMeshes;
+    std::vector<glm::ivec3> ownMeshes;  // window cells of blocks with their own mesh
     int placed = 0;
     for (const auto& [list, listName] : game::LAYOUT_LISTS) {
         if (list == &game::Layout::ceiling) continue;  // open at the top, so the rooms show
@@ -87,7 +67,7 @@ bool ShowcaseLayout::TryBuild(engine::Scene& scene, const std::shared_ptr<engine
                 continue;
             }
             window.Set(place.x, row, place.z, game::BlockInfo(kind->second, place, name, place.ys == -1));
-            if (kind->second->mesh) ownMeshes.push_back({kind->second.get(), &place});
+            if (kind->second->mesh) ownMeshes.emplace_back(place.x, row, place.z);
             ++placed;
         }
     }
@@ -98,9 +78,12 @@ bool ShowcaseLayout::TryBuild(engine::Scene& scene, const std::shared_ptr<engine
     glassCubes.RecalculateNormals();
 
     std::vector<engine::CombineInstance> solid, seeThrough;
-    for (const Cell& cell : ownMeshes) {
-        bool clear = cell.kind->group == BlockGroup::TRANSLUCENT || cell.kind->group == BlockGroup::DOOR;
-        (clear ? seeThrough : solid).push_back({cell.kind->mesh.get(), Placement(cell)});
+    for (glm::ivec3 at : ownMeshes) {
+        // Placed as the game places a settled block of the same cell, doors closed.
+        const game::BlockInfo& cell = window.Cell(at.x, at.y, at.z);
+        bool clear = cell.block->group == BlockGroup::TRANSLUCENT || cell.block->group == BlockGroup::DOOR;
+        glm::mat4 placement = game::BlockPlacement::Settled(cell, at.y - ROW_OF_LEVEL_0).Matrix();
+        (clear ? seeThrough : solid).push_back({cell.block->mesh.get(), placement});
     }
     auto main = SceneLook::BlockMaterial(atlas);
     auto custom = main->Copy();

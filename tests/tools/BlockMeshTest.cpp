@@ -107,10 +107,11 @@ TEST(BlockMeshes, ShapesOtherCodeReliesOnKeepTheirBounds) {
         const char* path;
         glm::vec3 min, max;
     };
-    // Doors turn about their hinge at the origin; the game shifts them by 0.40625 along their own
-    // x and z so the leaf lies across the cell. Characters stand on their origin.
+    // Doors stand open about their hinge at the origin, the leaf along -z; closed (turned -90
+    // degrees) and shifted by 0.40625 along their own x and z, the leaf lies across the cell.
+    // Characters stand on their origin.
     const Expected cases[] = {
-        {"Models/Blocks/oak_door", {0, 0, -1.5f / 16}, {13.0f / 16, 2, 1.5f / 16}},
+        {"Models/Blocks/oak_door", {-1.5f / 16, 0, -13.0f / 16}, {1.5f / 16, 2, 0}},
         {"Models/Blocks/red_bed", {-0.5f, 0, -0.5f}, {0.5f, 15.0f / 16, 0.5f}},
         {"Models/Blocks/stairs", {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
         {"Models/Characters/human", {-5.0f / 16, 0, -3.0f / 16}, {5.0f / 16, 23.0f / 16, 3.0f / 16}},
