@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/StandInTapChallenge.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +15,16 @@ void Autoplay::Update() {
     if (nextDecision <= 0) {
         nextDecision = DECISION_PERIOD;
         Decide();
+    }
+    CollectEndPopup(delta);
+    game::LevelsController* levels = game::Controller::levels;
+    if (levels && levels->mode == game::GameMode::TAP) {
+        Tapping(delta);
+        return;
+    }
+    if (tapDown) {
+        tapDown = false;
+        Press(false);
     }
     holdSwitch -= delta;
     if (alwaysHold && holding) return;
@@ -43,11 +54,39 @@ void Autoplay::Decide() {
 }
 
 void Autoplay::SwitchHold() {
+    holding = !holding;
+    Press(holding);
+}
+
+// Every tap is a touch that begins anew: a held finger lets go first, then the finger goes down
+// and up in turns of about half a tap period each.
+void Autoplay::Tapping(float delta) {
+    if (holding) {
+        holding = false;
+        Press(false);
+    }
+    nextTapSwitch -= delta;
+    if (nextTapSwitch > 0) return;
+    tapDown = !tapDown;
+    Press(tapDown);
+    nextTapSwitch = random.Range(0.5f, 1.5f) * TAP_PERIOD * 0.5f;
+}
+
+void Autoplay::CollectEndPopup(float delta) {
+    StandInTapChallenge* shown = StandInTapChallenge::OfGame();
+    if (!shown || !shown->IsEndPopupShown()) {
+        collectIn = COLLECT_DELAY;
+        return;
+    }
+    collectIn -= delta;
+    if (collectIn <= 0) shown->PressBottom();
+}
+
+void Autoplay::Press(bool down) {
     int width = 540, height = 960;
     if (engine::Platform* platform = engine::Platform::Current()) platform->ScreenSize(width, height);
     glm::vec2 middle(width * 0.5f, height * 0.5f);
-    holding = !holding;
-    if (holding) {
+    if (down) {
         engine::Input::PointerDown(0, middle);
     } else {
         engine::Input::PointerUp(0, middle);

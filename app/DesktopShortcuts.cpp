@@ -1,5 +1,6 @@
 #include "app/DesktopShortcuts.h"
 
+#include "app/StandInTapChallenge.h"
 #include "engine/core/Input.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
@@ -18,9 +19,23 @@ void DesktopShortcuts::Update() {
             levels->ClickAddToQueue(&levels->Type(i), nullptr, game::AddToQueueSource::FAST);
         }
     }
+    PressTapChallengePopup();
     if (engine::Input::GetKeyDown(engine::KeyCode::U)) {
         game::TypeFloor* type = levels->current && levels->current->index >= 0 ? levels->current : &levels->Type(0);
         levels->ClickUpgrade(type, game::UpgradeSource::FAST);
+    }
+}
+
+void DesktopShortcuts::PressTapChallengePopup() {
+    bool video = engine::Input::GetKeyDown(engine::KeyCode::V);
+    bool collect = engine::Input::GetKeyDown(engine::KeyCode::C);
+    if (!video && !collect) return;
+    StandInTapChallenge* shown = StandInTapChallenge::OfGame();
+    if (!shown) return;
+    if (video) {
+        shown->PressTop();
+    } else {
+        shown->PressBottom();
     }
 }
 

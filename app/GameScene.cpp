@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "game/construction/MeshController.h"
+#include "game/core/Landmark.h"
 #include "game/core/LevelsController.h"
+#include "game/core/Milestones.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
@@ -24,6 +26,10 @@ void BuildData(engine::Scene& scene) {
     engine::Platform* platform = engine::Platform::Current();
     game::Localization::systemLanguage = [platform] {
         return platform ? platform->SystemLanguage() : std::string();
+    };
+    game::Localization::onTableRead = [](const game::Localization& words) {
+        game::Milestones::Name(words);
+        game::Landmark::Name(words);
     };
     // Built switched off so that loading runs here, where a data fault can stop the start-up with
     // its message, rather than in a creation hook that could only log it.
@@ -40,6 +46,8 @@ game::LevelsController& BuildLevels(engine::Scene& scene) {
     levels->ReadArrays(engine::Resources::LoadText("cost_and_profit"));
     levels->FillTypeFloors();
     levels->TryToChangeFastBuildIcons();
+    // A new game: the bar starts at the first milestone of the open location.
+    levels->LoadMilestone(levels->levelsCount);
     return *levels;
 }
 

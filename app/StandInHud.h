@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/StandInMilestoneBar.h"
+#include "app/StandInTapChallenge.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/UIController.h"
 
@@ -79,8 +82,55 @@ public:
     int gems = 0;
 
     // --- milestone progress bar and popup ---
+    // The bar's display, a component on this object made on first use.
+    StandInMilestoneBar& MilestoneBar() {
+        auto* shown = GetGameObject().GetComponent<StandInMilestoneBar>();
+        return shown ? *shown : *GetGameObject().AddComponent<StandInMilestoneBar>();
+    }
+    void SetNextGlobalProgressIcon(int) override {}  // the line names the milestone itself
+    void ShowNextLandmark(int index, float) override { MilestoneBar().ShowLandmark(index); }
+    void HideLandmarkIcon() override { MilestoneBar().HideLandmark(); }
+    void UpdateLandmarks(const std::vector<float>&) override {}
+    void SetGlobalProgress(float progress, int floors, int milestoneId) override {
+        MilestoneBar().SetProgress(progress, floors, milestoneId);
+    }
+    void HideGlobalProgress() override { MilestoneBar().Hide(); }
+    void ShowNextLandmarkText(int floors) override { MilestoneBar().SetLandmarkFloors(floors); }
+    void ShowMilestoneLandmarkPopup(const game::Milestones::Milestone& milestone,
+                                    std::function<void(glm::vec2)> closed) override {
+        MilestoneBar().QueuePopup(milestone, std::move(closed));
+    }
+    void ShowMilestoneLandmarkPopup(const game::Landmark& landmark, std::function<void(glm::vec2)> closed) override {
+        MilestoneBar().QueuePopup(landmark, std::move(closed));
+    }
 
     // --- tap challenge ---
+    // The challenge's display, a component on this object made on first use.
+    StandInTapChallenge& TapChallenge() {
+        auto* shown = GetGameObject().GetComponent<StandInTapChallenge>();
+        return shown ? *shown : *GetGameObject().AddComponent<StandInTapChallenge>();
+    }
+    bool AreUpgradesOrMapOrBuildMenusShown() override { return false; }  // the stand-in has no menus
+    void TapChallengeOn() override {
+        holding = false;
+        TapChallenge().On();
+    }
+    void TapChallengeOff() override { TapChallenge().Off(); }
+    void ShowTapChallengeAnnounce() override { TapChallenge().ShowAnnounce(); }
+    void ShowTapProgress(float time, float delay) override { TapChallenge().ShowProgress(time, delay); }
+    void SetTapProgress(float progress) override { TapChallenge().SetProgress(progress); }
+    void HideTapProgress() override { TapChallenge().HideProgress(); }
+    float GetTapProgressEllapsedTime() override { return TapChallenge().EllapsedTime(); }
+    void ShowTapHint(float delay) override { TapChallenge().ShowHint(delay); }
+    void HideTapHint() override { TapChallenge().HideHint(); }
+    void ShowParticlesPopup() override { TapChallenge().ShowParticles(); }
+    void HideParticlesPopup() override { TapChallenge().HideParticles(); }
+    void ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const game::CharacterInfo> character,
+                                  int level, std::function<void(glm::vec2)> top,
+                                  std::function<void(glm::vec2)> bottom) override {
+        TapChallenge().ShowEndPopup(win, reward, std::move(character), level, std::move(top), std::move(bottom));
+    }
+    void HideTapChallengeEndPopup() override { TapChallenge().HideEndPopup(); }
 
 private:
     std::array<std::unique_ptr<game::FastNewFloor>, 5> buttons;

@@ -25,12 +25,12 @@
 namespace app {
 namespace {
 
-// What touches tell the level controller. A tap counts only in the tap challenge and a drag only
-// in the scroll view, neither of which the game has yet, so those two reach nothing.
+// What touches tell the level controller. A tap counts only in the tap challenge; a drag only in
+// the scroll view, which the game does not have yet, so it reaches nothing.
 class TouchToLevels : public game::TouchInputHost {
 public:
     explicit TouchToLevels(game::LevelsController& levels) : levels(levels) {}
-    void Tap() override {}
+    void Tap() override { levels.Tap(); }
     void TryToChangeFastBuildIcons() override { levels.TryToChangeFastBuildIcons(); }
     void CheckDrowLevels() override {}
 

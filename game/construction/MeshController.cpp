@@ -102,7 +102,7 @@ void MeshController::Update() {
         if (hasNext) {
             // Catch-up: one step per whole period passed, each carrying how late it is, so blocks
             // of one long frame are spread along the fall as if emitted on time.
-            while (timeFromLastGen - timeToNextGen > 0.0f) {
+            while (mode == GameMode::AUTO && timeFromLastGen - timeToNextGen > 0.0f) {
                 timeFromLastGen -= timeToNextGen;
                 EmitStep(blocksPerClick, timeFromLastGen);
             }
@@ -114,7 +114,10 @@ void MeshController::Update() {
 }
 
 void MeshController::EmitStep(int count, float fallOffset) {
-    for (int i = 0; i < count && !isPaused; ++i) {
+    // A step ends where the mode changes under it: a tap challenge that starts at a floor's first
+    // block leaves the rest of the floor to the taps.
+    GameMode stepMode = mode;
+    for (int i = 0; i < count && !isPaused && mode == stepMode; ++i) {
         if (!sequence->HasNext()) {
             sequence->CheckForNextPreparation();
             return;

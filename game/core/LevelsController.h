@@ -11,15 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "game/bonuses/BoostFeatures.h"
+#include "game/construction/GameMode.h"
 #include "game/construction/BlockWorldHost.h"
 #include "game/core/AddToQueueSource.h"
 #include "game/core/BalanceType.h"
 #include "game/core/CostTable.h"
+#include "game/core/Landmark.h"
 #include "game/core/LevelsQueue.h"
 #include "game/core/Milestones.h"
 #include "game/core/NextLevelSettings.h"
@@ -28,6 +31,7 @@
 #include "game/foundation/CharacterInfo.h"
 #include "game/foundation/NextFloorType.h"
 #include "game/foundation/OddFloor.h"
+#include "game/services/InterstitialType.h"
 
 namespace engine {
 class GameObject;
@@ -192,8 +196,71 @@ public:
     void CheckLastUpgrade();
 
     // --- milestones and landmarks ---
+    int locationIndex = 0;  // the open location: 0 the Earth, 1 the Moon
+    // Ids of the milestones and landmarks reached on the open location; each pays once.
+    std::set<int> milestones;
+    const Landmark* nextLandmark = nullptr;  // the next landmark inside the current milestone's span
+    // Sets the current milestone and the next landmark for a floor count reached without passing
+    // through each floor (a load, offline progress) and refreshes the progress bar.
+    void LoadMilestone(int finishedLevels);
+    // After every finished floor: completes the milestone or reaches the landmark at that count.
+    void CheckMilestonesAndLandmarks(int finishedLevel);
+    // The bar's fill and floors left, or the bar hidden past the last milestone.
+    void UpdateGlobalProgress(int finishedLevel);
+    // The dashes of the landmarks inside the current milestone's span.
+    void UpdateLandmarks();
+    // The floors left to the next landmark, when there is one.
+    void UpdateLandmarkText(int finishedLevel);
 
     // --- tap challenge ---
+    static constexpr float challengeTime = 15.0f;  // seconds to tap
+    static constexpr float TAP_CLICKS_PER_SECOND_DEFAULT = 3.0f;
+    static constexpr double TAP_TIME_GAP = 90.0;  // least game time from one challenge to the next start
+    static constexpr float TAP_AFK_TIME = 1.0f;   // a pause in tapping this long shows the hint
+    static constexpr float TAP_ANNOUNCE_TIME = 1.4f;
+    static constexpr double TAP_REWARD_WITHOUT_TYPES = 5000;
+
+    int tapChallengeMinLevel = 10;
+    float tapClickPerSecond = TAP_CLICKS_PER_SECOND_DEFAULT;  // adapts to the player; every run starts at 3
+    int challengeTaps = 0;
+    int challengeTapsNeeds = 25;
+    double lastTapChallengeTime = 0;  // game time of the last start or end
+    bool isTapAllowed = false;
+    engine::RoutineHandle delayedTapChallengeStart;
+    GameMode mode = GameMode::AUTO;
+    std::set<std::string> previousTapCharacters;
+    InterstitialType interstitialType = InterstitialType::ONLY_AFTER_WIN;
+    // The figures of a finished challenge, kept by its end popup's buttons until one closes it.
+    struct TapChallengeResult {
+        bool win = false;
+        double reward = 0;
+        std::shared_ptr<const CharacterInfo> character;
+        int level = 0;
+        float time = 0;
+        float tapsPerClickCurrent = 0;  // the rate the challenge was played at
+    };
+
+    // Starts a challenge when a floor has just begun and nothing stands in the way.
+    void CheckForTapChallenge();
+    bool IsItTimeForTapChallenge() const;
+    void StartTapChallenge();
+    // Stores the mode here and in the block world, which builds by itself only in AUTO.
+    void SetGameMode(GameMode newMode);
+    // A touch began: during a challenge it drops a share of the floor's remaining blocks.
+    void Tap();
+    // Ends the running challenge: lost when the time ran out (fromTimer), won otherwise; `time` is
+    // the time tapped. Does nothing when no challenge runs, so a late timer cannot end one twice.
+    void StopChallenge(bool fromTimer, float time);
+    void ShowTapHint(float delay);
+    // The tap-challenge character a win gives: the lowest level owned among the eligible ones not
+    // given since the set was emptied, the first in list order on a tie; null when none is left.
+    std::shared_ptr<const CharacterInfo> GetNextTapChallengeCharacter() const;
+    void ShowInterstitialAfterTapChallenge(bool win);
+    void ShowInterstitialEverywhere();
+    // Drops a running challenge without a result (the game was away too long).
+    void HideTapChallenge();
+    // Gives the player a character: one level more when owned, else a new one at level 1.
+    void UpgradeCharacter(const std::shared_ptr<const CharacterInfo>& info);
 
     // The random draws of the level controller; tests seed it.
     engine::Random random{0x1e7e15u};
@@ -213,8 +280,22 @@ private:
     engine::Routine RewardInSteps(double reward);
 
     // --- milestones and landmarks (private) ---
+    const std::array<Milestones::Milestone, 3>& LocationMilestones() const;
+    const std::vector<Landmark>& LocationLandmarks() const;
+    void CompleteMilestone(const Milestones::Milestone& completed);
+    void PayLandmark(const Landmark& landmark);
+    void SearchNextLandmark(int finishedLevel);
 
     // --- tap challenge (private) ---
+    engine::Routine StartListenToTapsAfterDelay();
+    // Back to building by itself with the challenge's display and music switched off.
+    void LeaveTapMode();
+    double TapChallengeReward() const;
+    int OwnedLevel(const std::string& name) const;
+    // The end popup's buttons: a video that pays more, and collect.
+    void TapChallengeVideoPressed(const TapChallengeResult& result, glm::vec2 from);
+    void TapChallengeCollectPressed(const TapChallengeResult& result, glm::vec2 from);
+    void SendEndTapChallenge(const TapChallengeResult& result, bool accepted) const;
 };
 
 }  // namespace game

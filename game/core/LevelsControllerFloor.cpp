@@ -49,6 +49,7 @@ void LevelsController::FirstBlockOfTheFloor() {
     count = Controller::sequence ? Controller::sequence->GetSequenceLength(levelsCount == 1) : 0;
     falledBlocks = 0;
     Analytics::SendLevelStart(levelsCount, locationName);
+    CheckForTapChallenge();
 }
 
 void LevelsController::UpdateProfit(int npcCount, int index) {
@@ -130,6 +131,7 @@ void LevelsController::EndOfTheLevel(int level) {
     Analytics::SendSystemVolume(PlatformsFeatures::GetVolume());
     Leaderboards::Report(level);
     Leaderboards::GetScores();
+    CheckMilestonesAndLandmarks(level);
 }
 
 void LevelsController::LastBlockOfTheFloor() {

@@ -1,13 +1,26 @@
 #include "game/core/Milestones.h"
 
-namespace game {
+#include "game/foundation/Localization.h"
 
-const std::array<std::array<Milestones::Milestone, 3>, 2>& Milestones::Table() {
-    static const std::array<std::array<Milestone, 3>, 2> milestones = {{
-        {{{0, 300, CLOUDS}, {300, 600, SPACE}, {600, 1000, MOON}}},
-        {{{0, 300, MOON_ATMOSPHERE}, {300, 600, MOON_ORBIT}, {600, 1000, MARS}}},
+namespace game {
+namespace {
+
+std::array<std::array<Milestones::Milestone, 3>, 2>& Spans() {
+    static std::array<std::array<Milestones::Milestone, 3>, 2> milestones = {{
+        {{{0, 300, Milestones::CLOUDS}, {300, 600, Milestones::SPACE}, {600, 1000, Milestones::MOON}}},
+        {{{0, 300, Milestones::MOON_ATMOSPHERE}, {300, 600, Milestones::MOON_ORBIT}, {600, 1000, Milestones::MARS}}},
     }};
     return milestones;
+}
+
+}  // namespace
+
+const std::array<std::array<Milestones::Milestone, 3>, 2>& Milestones::Table() { return Spans(); }
+
+void Milestones::Name(const Localization& words) {
+    for (auto& location : Spans()) {
+        for (Milestone& milestone : location) milestone.name = words.GetMilestoneName(milestone.id);
+    }
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     virtual void LightOn() = 0;
     // Plays the light and ambient change of an evolve once.
     virtual void EvolveLight() = 0;
+    // The tap challenge begins: the ambient colour goes back to its default and the light flashes.
+    virtual void StartTapChallenge() = 0;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     virtual bool IsRewardedLoaded() = 0;
     // Plays a rewarded video; `done` hears whether it was watched to the end.
     virtual void PlayReward(AdPlacement placement, std::function<void(bool watched)> done) = 0;
+    // Plays a loaded interstitial video for the placement, unless one played too recently.
+    virtual void PlayInterstitial(AdPlacement placement) = 0;
 };
 
 // Static access to the videos. Without a player nothing is loaded and nothing plays.
@@ -22,6 +24,9 @@ public:
     static bool IsRewardedLoaded() { return service_ && service_->IsRewardedLoaded(); }
     static void PlayReward(AdPlacement placement, std::function<void(bool watched)> done) {
         if (service_) service_->PlayReward(placement, std::move(done));
+    }
+    static void PlayInterstitial(AdPlacement placement) {
+        if (service_) service_->PlayInterstitial(placement);
     }
 
 private:

@@ -52,6 +52,15 @@ public:
     // A small chest settled on the building; the player tapped one open.
     static void BonusChestFalled() { Send("bonus_chest_falled", {}); }
     static void BonusChestClicked() { Send("bonus_chest_clicked", {}); }
+    static void SendStartTapChallenge() { Send("start_tap_challenge", {}); }
+    static void SendEndTapChallenge(bool win, float time, bool isAccepted, float tapsPerSecond,
+                                    const std::string& characterName) {
+        Send("end_tap_challenge", {{"win", win ? "true" : "false"},
+                                   {"time", std::to_string(time)},
+                                   {"is_accepted", isAccepted ? "true" : "false"},
+                                   {"taps_per_second", std::to_string(tapsPerSecond)},
+                                   {"character", characterName}});
+    }
     static void SendSystemVolume(float volume) { Send("system_volume", {{"volume", std::to_string(volume)}}); }
     static void SendCurrentFloorNumber(const std::string& floor) {
         if (service_) service_->SetCustomKey("current_floor_number", floor);

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 
+#include "game/core/Landmark.h"
+#include "game/core/Milestones.h"
 #include "game/ui/PullCoinType.h"
 
 namespace engine {
@@ -17,6 +20,7 @@ namespace game {
 class TypeFloor;
 class FastNewFloor;
 struct OddFloor;
+struct CharacterInfo;
 
 // The heads-up display as the game core sees it. The game never polls the screen: it pushes every
 // change through these operations, and the display updates its widgets at once or, for the coin
@@ -106,8 +110,56 @@ public:
     virtual void UpdateHard(int hard) = 0;
 
     // --- milestone progress bar and popup ---
+    // Shows milestone `order`'s icon as the progress bar's next goal.
+    virtual void SetNextGlobalProgressIcon(int order) = 0;
+    // Shows landmark icon `index` on the progress bar at the fraction `height` of the milestone.
+    virtual void ShowNextLandmark(int index, float height) = 0;
+    // Hides the landmark icon of the progress bar.
+    virtual void HideLandmarkIcon() = 0;
+    // Draws the landmark dashes on the progress bar at the given fractions.
+    virtual void UpdateLandmarks(const std::vector<float>& heights) = 0;
+    // Sets the progress bar's fill and its floors-left-until-milestone text.
+    virtual void SetGlobalProgress(float progress, int floors, int milestoneId) = 0;
+    // Hides the progress bar for good and moves the map button back to its own place.
+    virtual void HideGlobalProgress() = 0;
+    // Shows the floors left to the next landmark.
+    virtual void ShowNextLandmarkText(int floors) = 0;
+    // Queues the milestone or landmark popup; closing it calls `closed` once with the screen point
+    // of its reward text, from where the reward flies.
+    virtual void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,
+                                            std::function<void(glm::vec2)> closed) = 0;
+    virtual void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> closed) = 0;
 
     // --- tap challenge ---
+    // The upgrades menu, the build menu or the map screen is shown, or the bottom panel is moving.
+    virtual bool AreUpgradesOrMapOrBuildMenusShown() = 0;
+    // Hides the screen's controls (clearing the held and speed looks) for the challenge; Off shows them again.
+    virtual void TapChallengeOn() = 0;
+    virtual void TapChallengeOff() = 0;
+    // Shows the challenge's announcement.
+    virtual void ShowTapChallengeAnnounce() = 0;
+    // Shows the tap progress with a countdown of `time` seconds that starts after `delay` seconds.
+    virtual void ShowTapProgress(float time, float delay) = 0;
+    // Fills the tap progress to `progress` (0 to 1).
+    virtual void SetTapProgress(float progress) = 0;
+    // Hides the tap progress and stops its countdown.
+    virtual void HideTapProgress() = 0;
+    // Seconds the tap progress's countdown has counted.
+    virtual float GetTapProgressEllapsedTime() = 0;
+    // Hides the tapping hand and shows it again after `delay` seconds unless called again.
+    virtual void ShowTapHint(float delay) = 0;
+    // Stops the hint countdown and hides the hand.
+    virtual void HideTapHint() = 0;
+    // Starts and stops the celebration behind a popup.
+    virtual void ShowParticlesPopup() = 0;
+    virtual void HideParticlesPopup() = 0;
+    // Queues the challenge's end popup; its upper button calls `top`, its lower `bottom`, each
+    // with the button's screen position. `character` is null when the challenge gives none.
+    virtual void ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const CharacterInfo> character,
+                                          int level, std::function<void(glm::vec2)> top,
+                                          std::function<void(glm::vec2)> bottom) = 0;
+    // Hides the challenge's end popup.
+    virtual void HideTapChallengeEndPopup() = 0;
 };
 
 }  // namespace game

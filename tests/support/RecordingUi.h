@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/TypeFloor.h"
+#include "game/foundation/CharacterInfo.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/OddFloor.h"
 #include "game/ui/FastNewFloor.h"
@@ -130,8 +131,74 @@ public:
     }
 
     // --- milestone progress bar and popup ---
+    // Popups wait here, oldest first, for the test to close them.
+    std::vector<std::function<void(glm::vec2)>> popups;
+    void SetNextGlobalProgressIcon(int order) override {
+        calls.push_back("SetNextGlobalProgressIcon(" + std::to_string(order) + ")");
+    }
+    void ShowNextLandmark(int index, float height) override {
+        calls.push_back("ShowNextLandmark(" + std::to_string(index) + "," + Num(height) + ")");
+    }
+    void HideLandmarkIcon() override { calls.push_back("HideLandmarkIcon"); }
+    void UpdateLandmarks(const std::vector<float>& heights) override {
+        std::string list;
+        for (float h : heights) list += (list.empty() ? "" : ",") + Num(h);
+        calls.push_back("UpdateLandmarks(" + list + ")");
+    }
+    void SetGlobalProgress(float progress, int floors, int milestoneId) override {
+        calls.push_back("SetGlobalProgress(" + Num(progress) + "," + std::to_string(floors) + "," +
+                        std::to_string(milestoneId) + ")");
+    }
+    void HideGlobalProgress() override { calls.push_back("HideGlobalProgress"); }
+    void ShowNextLandmarkText(int floors) override {
+        calls.push_back("ShowNextLandmarkText(" + std::to_string(floors) + ")");
+    }
+    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,
+                                    std::function<void(glm::vec2)> closed) override {
+        calls.push_back("ShowMilestoneLandmarkPopup(" + std::to_string(milestone.id) + ")");
+        popups.push_back(std::move(closed));
+    }
+    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> closed) override {
+        calls.push_back("ShowMilestoneLandmarkPopup(" + std::to_string(landmark.id) + ")");
+        popups.push_back(std::move(closed));
+    }
+    // The player closes the oldest popup.
+    void ClosePopup() {
+        auto closed = std::move(popups.front());
+        popups.erase(popups.begin());
+        if (closed) closed({540.0f, 1200.0f});
+    }
 
     // --- tap challenge ---
+    // The menus the start of a challenge waits for; the countdown's counted seconds; the end
+    // popup's buttons, kept so a test can press them.
+    bool menusShown = false;
+    float tapElapsed = 0;
+    std::vector<float> tapProgress;
+    std::function<void(glm::vec2)> tapPopupTop;
+    std::function<void(glm::vec2)> tapPopupBottom;
+    bool AreUpgradesOrMapOrBuildMenusShown() override { return menusShown; }
+    void TapChallengeOn() override { calls.push_back("TapChallengeOn"); }
+    void TapChallengeOff() override { calls.push_back("TapChallengeOff"); }
+    void ShowTapChallengeAnnounce() override { calls.push_back("ShowTapChallengeAnnounce"); }
+    void ShowTapProgress(float time, float delay) override {
+        calls.push_back("ShowTapProgress(" + Num(time) + "," + Num(delay) + ")");
+    }
+    void SetTapProgress(float progress) override { tapProgress.push_back(progress); }
+    void HideTapProgress() override { calls.push_back("HideTapProgress"); }
+    float GetTapProgressEllapsedTime() override { return tapElapsed; }
+    void ShowTapHint(float delay) override { calls.push_back("ShowTapHint(" + Num(delay) + ")"); }
+    void HideTapHint() override { calls.push_back("HideTapHint"); }
+    void ShowParticlesPopup() override { calls.push_back("ShowParticlesPopup"); }
+    void HideParticlesPopup() override { calls.push_back("HideParticlesPopup"); }
+    void ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const CharacterInfo> character, int level,
+                                  std::function<void(glm::vec2)> top, std::function<void(glm::vec2)> bottom) override {
+        calls.push_back(std::string("ShowTapChallengeEndPopup(") + (win ? "win" : "loss") + "," + Num(reward) + "," +
+                        (character ? character->name : std::string("none")) + "," + std::to_string(level) + ")");
+        tapPopupTop = std::move(top);
+        tapPopupBottom = std::move(bottom);
+    }
+    void HideTapChallengeEndPopup() override { calls.push_back("HideTapChallengeEndPopup"); }
 
     std::string lastFill;
     std::vector<std::function<void()>> flights;
