@@ -96,7 +96,13 @@ void LevelsController::CheckMilestonesAndLandmarks(int finishedLevel) {
 }
 
 void LevelsController::CompleteMilestone(const Milestones::Milestone& completed) {
-    if (milestones.insert(completed.id).second) Announce(completed, true);
+    if (milestones.insert(completed.id).second) {
+        Announce(completed, true);
+    } else if (Controller::mesh) {
+        // No popup will close to lift the pause of the viewpoint floor that ended the span, so
+        // it is lifted here, or the building would wait for good.
+        Controller::mesh->Resume();
+    }
 }
 
 void LevelsController::PayLandmark(const Landmark& landmark) {

@@ -179,11 +179,14 @@ TEST_F(MilestonesFixture, CompletedMilestonePaysOnCloseResumesSpawningAndOpensTh
     EXPECT_EQ(ui.calls, (Calls{"SetGlobalProgress(0.003333,299,2)"}));
 }
 
-TEST_F(MilestonesFixture, AlreadyReachedMilestoneStillOpensTheNextSpanButPaysNothing) {
+TEST_F(MilestonesFixture, AlreadyReachedMilestoneOpensTheNextSpanAndTheBlocksButPaysNothing) {
+    MeshController* mesh = scene.CreateObject("World")->AddComponent<MeshController>();
     levels->milestones = {Milestones::CLOUDS};
     LoadAt(299);
+    mesh->Pause();
     Finish(300, 300);
     EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(mesh->isPaused) << "with no popup to close, the viewpoint floor's pause must still end";
     EXPECT_EQ(levels->milestone->id, Milestones::SPACE);
     EXPECT_TRUE(ui.Has("SetGlobalProgress(0,300,2)"));
 }
