@@ -73,14 +73,15 @@ void LevelsController::CheckMilestonesAndLandmarks(int finishedLevel) {
         if (next) {
             milestone = next;
             if (Controller::ui) Controller::ui->SetNextGlobalProgressIcon(next->id);
-            UpdateLandmarks();
-            UpdateGlobalProgress(finishedLevel);
             // A landmark still pending belongs to the span just completed, so it is paid now
-            // whatever its height.
+            // whatever its height. That comes before the bar is refreshed, which would otherwise
+            // show the floors left to a landmark already behind.
             if (nextLandmark) {
                 PayLandmark(*nextLandmark);
                 SearchNextLandmark(finishedLevel);
             }
+            UpdateLandmarks();
+            UpdateGlobalProgress(finishedLevel);
             return;
         }
         // The location's last milestone stays current; with no floors left the bar hides.

@@ -197,7 +197,9 @@ TEST_F(MilestonesFixture, LandmarkStillPendingAtTheSpansEndIsPaidThere) {
     Finish(300, 300);
     EXPECT_EQ(Popups(), (Calls{"ShowMilestoneLandmarkPopup(1)", "ShowMilestoneLandmarkPopup(208)"}));
     EXPECT_EQ(levels->nextLandmark, nullptr);
-    EXPECT_EQ(ui.calls.back(), "HideLandmarkIcon");
+    EXPECT_TRUE(ui.Has("HideLandmarkIcon"));
+    EXPECT_EQ(ui.Count("ShowNextLandmarkText"), 0) << "no floors left are shown to a landmark behind";
+    EXPECT_EQ(ui.calls.back(), "SetGlobalProgress(0,300,2)");
     CloseAllPopups();
     ui.LandFlights();
     EXPECT_EQ(game.Hard(), 12);
