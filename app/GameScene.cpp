@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "game/construction/MeshController.h"
 #include "game/core/Landmark.h"
+#include "game/core/Earth.h"
 #include "game/core/LevelsController.h"
 #include "game/core/Milestones.h"
 #include "game/foundation/Controller.h"
@@ -64,7 +65,11 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
     scene.CreateObject("Game")->AddComponent<StandInGameController>();
-    WorldScene::Build(scene, BuildLevels(scene));
+    game::LevelsController& levels = BuildLevels(scene);
+    WorldScene::Build(scene, levels);
+    // The Earth is the open location: its flow sets the fog, texts and music it starts with.
+    levels.locationFlow = std::make_unique<game::Earth>(levels);
+    levels.locationFlow->Init();
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();

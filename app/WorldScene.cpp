@@ -46,17 +46,28 @@ public:
 };
 
 // Keeps the ground under the building: as finished floors move down, the scenery planes follow.
+// Keeps the ground under the building as the world moves down, with its water line: the ground's
+// water level is a height in the world, so it moves with the plane or the whole plane would sink
+// into the water.
 class GroundFollower : public engine::Component {
 public:
     explicit GroundFollower(const game::MeshController& world) : world(world) {}
+    void Start() override {
+        auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
+        material = renderer ? renderer->GetMaterial() : nullptr;
+        waterLevel = material ? material->GetFloat("_WaterLevel") : 0.0f;
+    }
     void LateUpdate() override {
         glm::vec3 position = GetTransform().Position();
         position.y = -world.PlanesTranslation();
         GetTransform().SetPosition(position);
+        if (material) material->SetFloat("_WaterLevel", waterLevel + position.y);
     }
 
 private:
     const game::MeshController& world;
+    engine::Material* material = nullptr;
+    float waterLevel = 0.0f;  // above the plane
 };
 
 std::shared_ptr<engine::Material> Plain(const char* name, engine::Color color) {
@@ -107,7 +118,7 @@ void AddTemplates(engine::Scene& scene, game::MeshController& world, const std::
 
 void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
     SceneLook::AddSunAndSettings(scene);
-    SceneLook::AddGround(scene, 160, {14, 0, 14});
+    SceneLook::AddGround(scene, 3200, {14, 0, 14});
     std::shared_ptr<engine::Texture> atlas = SceneLook::LoadAtlas();
     std::shared_ptr<engine::Material> main = SceneLook::BlockMaterial(atlas);
     game::CameraForwardSmooth* smooth = BuildCamera(scene, levels);

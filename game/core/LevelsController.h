@@ -24,6 +24,7 @@
 #include "game/core/CostTable.h"
 #include "game/core/Landmark.h"
 #include "game/core/LevelsQueue.h"
+#include "game/core/LocationFlow.h"
 #include "game/core/Milestones.h"
 #include "game/core/NextLevelSettings.h"
 #include "game/core/TypeFloor.h"
@@ -65,6 +66,9 @@ public:
     bool hasBonusScenes = false;
     std::string locationName = "earth";
     std::string locationTiers = "tiers_earth";
+    // The open location's flow: it hears every landed block and finished floor. None until a
+    // location is set up.
+    std::unique_ptr<LocationFlow> locationFlow;
 
     // --- purse ---
     double points = 0;
@@ -179,7 +183,10 @@ public:
     double CalculatePointsForCount(int blocks) const override;
     void PullProfit(const glm::vec3& position) override;
     // The next character place of the floor; nullptr for a plain one or past the end.
-    const Character* IsItBonus();
+    const Character* IsItBonus() override;
+    // A currency character brings its reward: one gem, or a tenth of the bonus reward in coins,
+    // credited when its flight reaches the counter; other kinds bring nothing.
+    void FalledCharacter(const Character& character, const glm::vec3& position) override;
     void CreateLastBlockOfTheFloor(int level) override;
     void EndOfTheLevel(int level) override;
     void LastBlockOfTheFloor();

@@ -106,6 +106,7 @@ void LevelsController::AddBlock() {
     ++blocksLanded;
     if (ui) ui->FillCurrentFloorProgress(falledBlocks, count);
     Vibration::Block(Controller::mesh && Controller::mesh->isHold);
+    if (locationFlow) locationFlow->AddBlock(levelsCount);
 }
 
 double LevelsController::CalculatePointsForCount(int blocks) const {
@@ -132,6 +133,7 @@ void LevelsController::EndOfTheLevel(int level) {
     Leaderboards::Report(level);
     Leaderboards::GetScores();
     CheckMilestonesAndLandmarks(level);
+    if (locationFlow) locationFlow->FloorFinished(level);
 }
 
 void LevelsController::LastBlockOfTheFloor() {
