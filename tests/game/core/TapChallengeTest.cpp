@@ -211,6 +211,7 @@ TEST_F(TapBlocksFixture, FloorIsBuiltByTapsOnlyEachDroppingItsShareAndTheLastAll
     EXPECT_EQ(mesh->mode, GameMode::TAP);
     EXPECT_EQ(Spawned(), 1) << "the step that spawned the first block stops there";
     ASSERT_EQ(levels->challengeTapsNeeds, 45);
+    EXPECT_TRUE(ui.Has("TapChallengeOn") && ui.Has("ShowTapProgress(15,1.4)"));
 
     levels->Tap();
     app.RunFrames(10, FRAME);
