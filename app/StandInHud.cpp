@@ -4,12 +4,12 @@
 #include <utility>
 #include <memory>
 
+#include "app/HudText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCamera.h"
 #include "game/core/LevelsController.h"
@@ -73,18 +73,10 @@ void StandInHud::Start() {
 
 engine::Text* StandInHud::AddText(engine::GameObject& canvas, const char* name, glm::vec2 anchor, glm::vec2 position,
                                   float size) {
-    engine::GameObject* object = GetScene().CreateObject(name, &canvas);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta({1045, 400});
-    auto* text = object->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->verticalAlign = anchor.y > 0.75f ? engine::TextVerticalAlign::TOP
-                          : anchor.y < 0.25f ? engine::TextVerticalAlign::BOTTOM
-                                             : engine::TextVerticalAlign::MIDDLE;
-    return text;
+    engine::TextVerticalAlign vertical = anchor.y > 0.75f   ? engine::TextVerticalAlign::TOP
+                                         : anchor.y < 0.25f ? engine::TextVerticalAlign::BOTTOM
+                                                            : engine::TextVerticalAlign::MIDDLE;
+    return AddHudText(canvas, name, {anchor, position, size, engine::TextAlign::LEFT, vertical});
 }
 
 std::string StandInHud::CountersText() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "app/HudText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -54,29 +55,17 @@ std::string LogLine(const std::string& text) {
     return line;
 }
 
-engine::Text* AddText(engine::GameObject& canvas, const char* name, glm::vec2 anchor, glm::vec2 position,
-                      float size, engine::TextAlign align) {
-    engine::GameObject* object = canvas.GetScene().CreateObject(name, &canvas);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta({1045, 300});
-    auto* text = object->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->align = align;
-    text->verticalAlign = engine::TextVerticalAlign::MIDDLE;
-    return text;
-}
-
 }  // namespace
 
 void StandInMilestoneBar::Start() {
     engine::GameObject* canvas = GetScene().CreateObject("MilestoneCanvas", &GetGameObject());
     canvas->AddComponent<engine::Canvas>();
     // Under the counters (coins, floor, queue) at the top left.
-    line = AddText(*canvas, "MilestoneLine", {0, 1}, {40, -200}, 40, engine::TextAlign::LEFT);
-    popupText = AddText(*canvas, "MilestonePopup", {0.5f, 0.4f}, {0, 0}, 60, engine::TextAlign::CENTER);
+    using Align = engine::TextAlign;
+    using Vertical = engine::TextVerticalAlign;
+    line = AddHudText(*canvas, "MilestoneLine", {{0, 1}, {40, -200}, 40, Align::LEFT, Vertical::MIDDLE, {1045, 300}});
+    popupText =
+        AddHudText(*canvas, "MilestonePopup", {{0.5f, 0.4f}, {0, 0}, 60, Align::CENTER, Vertical::MIDDLE, {1045, 300}});
 }
 
 void StandInMilestoneBar::SetProgress(float progress, int floors, int id) {

@@ -74,28 +74,38 @@ const TextLayoutResult& Text::Layout() {
 }
 
 void Text::Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) {
-    const TextLayoutResult& layout = Layout();
-    Font& face = ResolveFont();
     glm::vec2 origin(rect.min.x, rect.Max().y);
+    if (shadowColor) AddGlyphs(mesh, origin + shadowOffset, pixelScale, shadowColor);
+    AddGlyphs(mesh, origin, pixelScale, std::nullopt);
+    const TextLayoutResult& layout = Layout();
     for (const PlacedElement& e : layout.elements) {
+        if (e.kind != RichKind::SPRITE) continue;
+        auto atlas = AtlasNamed(e.atlas);
+        const Sprite* sprite = atlas ? atlas->Get(e.spriteIndex) : nullptr;
+        if (!sprite) continue;
         glm::vec4 colour = e.color.ToVec4();
         colour.a *= alpha;
-        if (e.kind == RichKind::GLYPH) {
-            // Huge glyphs are drawn at a capped size and stretched, so they never outgrow a page.
-            int pixels = int(std::clamp(std::round(e.size * pixelScale), 1.0f, float(MAX_GLYPH_PIXELS)));
-            const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(face, e.codePoint, pixels);
-            if (!glyph.texture) continue;
-            float unitsPerPixel = e.size / float(pixels);
-            glm::vec2 low = origin + e.pen + glyph.offset * unitsPerPixel;
-            mesh.AddQuad({glyph.texture, nullptr, false}, low, low + glyph.size * unitsPerPixel, glyph.uvMin,
-                         glyph.uvMax, colour);
-        } else if (e.kind == RichKind::SPRITE) {
-            auto atlas = AtlasNamed(e.atlas);
-            const Sprite* sprite = atlas ? atlas->Get(e.spriteIndex) : nullptr;
-            if (!sprite) continue;
-            mesh.AddQuad({sprite->texture, nullptr, false}, origin + e.min, origin + e.max, sprite->UvMin(),
-                         sprite->UvMax(), colour);
-        }
+        mesh.AddQuad({sprite->texture, nullptr, false}, origin + e.min, origin + e.max, sprite->UvMin(), sprite->UvMax(),
+                     colour);
+    }
+}
+
+void Text::AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::optional<Color> tint) {
+    const TextLayoutResult& layout = Layout();
+    Font& face = ResolveFont();
+    for (const PlacedElement& e : layout.elements) {
+        if (e.kind != RichKind::GLYPH) continue;
+        glm::vec4 colour = e.color.ToVec4();
+        if (tint) colour = glm::vec4(glm::vec3(tint->ToVec4()), tint->a * colour.a);
+        colour.a *= alpha;
+        // Huge glyphs are drawn at a capped size and stretched, so they never outgrow a page.
+        int pixels = int(std::clamp(std::round(e.size * pixelScale), 1.0f, float(MAX_GLYPH_PIXELS)));
+        const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(face, e.codePoint, pixels);
+        if (!glyph.texture) continue;
+        float unitsPerPixel = e.size / float(pixels);
+        glm::vec2 low = origin + e.pen + glyph.offset * unitsPerPixel;
+        mesh.AddQuad({glyph.texture, nullptr, false}, low, low + glyph.size * unitsPerPixel, glyph.uvMin, glyph.uvMax,
+                     colour);
     }
 }
 

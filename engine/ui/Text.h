@@ -32,6 +32,9 @@ public:
     std::shared_ptr<Font> font;     // nullptr: the interface font
     std::shared_ptr<SpriteAtlas>
         spriteAtlas;  // the atlas of "<sprite=N>"; nullptr: the one registered as "default"
+    // A drop shadow under every glyph, drawn first, so text stays readable over any background.
+    std::optional<Color> shadowColor;
+    glm::vec2 shadowOffset{3.0f, -3.0f};  // in the text's units; y up
 
     // Copies the characters at once (callers reuse one shared builder).
     void SetText(std::string_view text) { text_.assign(text.data(), text.size()); }
@@ -70,6 +73,9 @@ private:
     };
     Settings Current();
     Font& ResolveFont();
+    // Adds the glyph quads of the laid-out text from `origin`, in `tint` when given (else
+    // each glyph's own colour).
+    void AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::optional<Color> tint);
     std::shared_ptr<SpriteAtlas> AtlasNamed(const std::string& name) const;
 
     std::string text_;

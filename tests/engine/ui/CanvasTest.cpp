@@ -212,6 +212,28 @@ TEST_F(CanvasTest, TextMeasuresInReferenceUnitsAndFollowsItsSettings) {
     }
 }
 
+TEST_F(CanvasTest, AShadowedTextDrawsEachGlyphTwiceTheShadowFirstAndOffset) {
+    RectTransform* rect = Child("label");
+    rect->SetSizeDelta({500, 100});
+    Text* text = rect->GetGameObject().AddComponent<Text>();
+    text->fontSize = 50;
+    text->color = {1, 1, 0, 1};
+    text->SetText("<color=#FF0000>H</color>i");
+    text->shadowColor = Color(0, 0, 0, 0.5f);
+    text->shadowOffset = {4, -4};
+    canvas->Rebuild();
+    ASSERT_EQ(Drawn().positions.size(), 16u) << "two glyphs, each with its shadow";
+    ASSERT_EQ(Drawn().colors.size(), 16u);
+    for (size_t v = 0; v < 8; ++v) {
+        EXPECT_EQ(Drawn().colors[v], glm::vec4(0, 0, 0, 0.5f)) << "shadows first, in the shadow colour";
+        glm::vec3 moved = Drawn().positions[v] - Drawn().positions[v + 8];
+        EXPECT_NEAR(moved.x, 8.0f, 1.0f) << "4 units right at two pixels a unit";
+        EXPECT_NEAR(moved.y, -8.0f, 1.0f);
+    }
+    EXPECT_EQ(Drawn().colors[8], glm::vec4(1, 0, 0, 1)) << "then the glyphs in their own colours";
+    EXPECT_EQ(Drawn().colors[12], glm::vec4(1, 1, 0, 1));
+}
+
 TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     RectTransform* rect = Child("label");
     rect->SetAnchors({0, 0}, {0, 0});

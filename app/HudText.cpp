@@ -1,0 +1,29 @@
+#include "app/HudText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+namespace {
+constexpr engine::Color SHADOW{0.0f, 0.0f, 0.0f, 0.6f};
+}  // namespace
+
+engine::Text* AddHudText(engine::GameObject& canvas, const char* name, const HudTextPlace& place) {
+    engine::GameObject* object = canvas.GetScene().CreateObject(name, &canvas);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(place.anchor, place.anchor);
+    rect->SetPivot(place.anchor);
+    rect->SetAnchoredPosition(place.position);
+    rect->SetSizeDelta(place.box);
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = place.size;
+    text->align = place.align;
+    text->verticalAlign = place.verticalAlign;
+    text->shadowColor = SHADOW;
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace app {
+
+// Where a text of the stand-in display sits: pinned by `anchor` (0..1 of the screen) at `position`
+// from it, in a box of `box` units.
+struct HudTextPlace {
+    glm::vec2 anchor{0.0f, 1.0f};
+    glm::vec2 position{0.0f};
+    float size = 40.0f;
+    engine::TextAlign align = engine::TextAlign::LEFT;
+    engine::TextVerticalAlign verticalAlign = engine::TextVerticalAlign::TOP;
+    glm::vec2 box{1045.0f, 400.0f};
+};
+
+// A text object under `canvas`, with a drop shadow so it stays readable over bright blocks.
+engine::Text* AddHudText(engine::GameObject& canvas, const char* name, const HudTextPlace& place);
+
+}  // namespace app
