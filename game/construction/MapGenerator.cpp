@@ -380,6 +380,9 @@ void MapGenerator::CreateFast(const Floor& layout, const std::shared_ptr<FloorSe
     if (!sequence) throw std::logic_error("The fast placement needs the build sequence's window");
     FloorType& t = Slot(layout.size);
     StartFrame(settings, t);
+    // A floor placed this way has no build order. The order a reused record still holds belongs to
+    // another floor, and carrying this floor's ceiling up in it would lose the cells it misses.
+    t.spiral.reset();
     Placement placement = Place(layout, *settings, false);
     const Layout& lists = layout.layout;
     BuildWindow& window = sequence->window;
@@ -389,14 +392,20 @@ void MapGenerator::CreateFast(const Floor& layout, const std::shared_ptr<FloorSe
         sequence->MarkInnerColumn(block.parameters.x, block.parameters.z, offset, offset + cell.y);
         t.ceiling.Set(block.parameters.x, block.parameters.z, block);
     }
-    // A block is hidden when its column is marked inner at its own level within the floor.
-    auto hidden = [&](const BlockType& at) { return window.IsInner(at.x, at.y, at.z); };
+    // A block is left out when the cell it will take in the window is marked inner: exactly the
+    // cells that are never meshed or baked. The floor tiles over the floor below's ceiling are
+    // tested too, at their own row: those outside this floor's footprint (under its stairs) must
+    // stay, or merging the two floors would open the ceiling below there.
+    auto hidden = [&](const BlockType& at) { return window.IsInner(at.x, offset + at.y, at.z); };
     for (const BlockType& cell : lists.floor) {
         BlockInfo block = PlaceCell(t, placement, cell, BlockOrderMask::FLOOR_OR_CEILING);
         if (hidden(block.parameters)) continue;
         t.floorMap[block.parameters.x][block.parameters.z] = 1;
         t.floor.Set(block.parameters.x, block.parameters.z, block);
     }
+    // Stairs stand in the hole of the ceiling, so they are seen and kept like in building; their
+    // columns also open the ceiling of the floor below as they do there.
+    PlaceStairs(t, lists, placement);
     for (auto [list, map] : {std::pair{&lists.outerWalls, &t.outerWalls}, std::pair{&lists.innerWalls, &t.innerWalls},
                              std::pair{&lists.doors, &t.doors}, std::pair{&lists.furniture, &t.furniture}}) {
         for (const BlockType& cell : *list) {
@@ -406,7 +415,8 @@ void MapGenerator::CreateFast(const Floor& layout, const std::shared_ptr<FloorSe
         }
     }
     t.bonus.assign(lists.bonus.size(), BlockInfo{});
-    t.walls = std::unordered_set<int>{};
+    // The wall ids decide how this floor's tiles merge with the ceiling below, as in building.
+    t.walls = std::unordered_set<int>(layout.walls.begin(), layout.walls.end());
     t.center = placement.v;
     t.npcCount = 0;
     t.ceilCount = static_cast<int>(lists.ceiling.size());

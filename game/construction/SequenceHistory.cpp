@@ -45,21 +45,17 @@ void Sequence::Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast,
     if (recent) {
         last = map_.PrepareNextLevelSync(settings);
         FillInnerCurrent();
+        // The build order merges the shared level of the two floors itself, as in building. A
+        // second merge is not harmless: it finds the upper tiles already carried into the lower
+        // ceiling and opens the ceiling under the upper floor's stairs.
+        ReplayStream(below.get(), isLast, nextIsLast, count);
     } else {
         last = map_.PrepareNextLevelSyncFast(settings);
         map_.height = last->size.y;
-    }
-    if (below) {
-        below->CombineCeilWithNextFloor(*last);
-        if (!recent) {
-            below->ceiling.ForEach([this](int, const BlockInfo& block) {
-                Store(block, 1);
-            });
+        if (below) {
+            below->CombineCeilWithNextFloor(*last);
+            below->ceiling.ForEach([this](int, const BlockInfo& block) { Store(block, 1); });
         }
-    }
-    if (recent) {
-        ReplayStream(below.get(), isLast, nextIsLast, count);
-    } else {
         for (const BlockInfo& block : last->Blocks()) DrawInfo(block, false, true);
     }
     if (isLast) return;
@@ -94,7 +90,8 @@ void Sequence::DrawInfo(BlockInfo info, bool isLast, bool allowTrim) {
     if (!info.block) return;
     int row = info.parameters.y + offset;
     if (row < 0) return;
-    Store(info, row);
+    // Character places are never kept in the window, as in landing.
+    if (info.name != "npc") Store(info, row);
     if (!isLast) return;
     info.offset = offset;
     if (world) world->CreateBlockWithoutFall(info, true);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,34 +88,82 @@ public:
     int floorsFinished = 0;
 };
 
-// The window as text: filled cells and inner marks from `fromRow` up, and the row bookkeeping.
-// Landing never records characters or doors, so they are left out; so are cells inside a floor
-// (never meshed, and left out by the fast placement of a redraw), cells in `skipColumns` and the
-// cells of `skipRow`.
-std::vector<std::string> WindowLines(const game::Sequence& sequence, int fromRow, const std::set<int>& skipColumns = {},
-                                     int skipRow = -1) {
+// Window rows from..to-1 as text: the filled cells and the inner marks. Cells inside a floor are
+// left out: they are never meshed or baked, and the fast placement of a redraw does not keep them.
+std::vector<std::string> RowLines(const game::BuildWindow& window, int from, int to) {
     std::vector<std::string> lines;
     for (int x = 0; x < game::BuildWindow::WIDTH; ++x) {
-        for (int row = fromRow; row < game::BuildWindow::ROWS; ++row) {
+        for (int row = from; row < to; ++row) {
             for (int z = 0; z < game::BuildWindow::DEPTH; ++z) {
-                const game::BlockInfo& cell = sequence.window.Cell(x, row, z);
-                if (!cell.HasBlock() || row == skipRow || skipColumns.count(x * 100 + z)) continue;
-                if (sequence.window.IsInner(x, row, z)) continue;
-                if (cell.name == "npc" || cell.block->group == game::BlockGroup::DOOR) continue;
+                const game::BlockInfo& cell = window.Cell(x, row, z);
+                if (!cell.HasBlock() || window.IsInner(x, row, z)) continue;
                 lines.push_back(std::to_string(x) + "," + std::to_string(row) + "," + std::to_string(z) + " " + cell.name);
             }
         }
     }
-    for (int row = fromRow; row < game::BuildWindow::ROWS; ++row) {
+    for (int row = from; row < to; ++row) {
         for (int z = 0; z < game::BuildWindow::DEPTH; ++z) {
-            if (uint32_t marks = sequence.window.Inner(row, z)) {
+            if (uint32_t marks = window.Inner(row, z)) {
                 lines.push_back("inner " + std::to_string(row) + "," + std::to_string(z) + " " + std::to_string(marks));
             }
         }
     }
+    return lines;
+}
+
+// The whole window as text, with the row bookkeeping.
+std::vector<std::string> WindowLines(const game::Sequence& sequence) {
+    std::vector<std::string> lines = RowLines(sequence.window, 0, game::BuildWindow::ROWS);
     lines.push_back("offset " + std::to_string(sequence.offset));
     return lines;
 }
+
+// Stands between a build sequence and its block world (when there is one) and keeps the rows of
+// every finished floor from `fromLevel` up as they are baked, by level.
+class BakeRecorder : public game::BlockWorldEvents {
+public:
+    BakeRecorder(const game::Sequence& sequence, game::BlockWorldEvents* world) : sequence(sequence), world(world) {}
+
+    void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override {
+        if (level >= fromLevel) baked[level] = RowLines(sequence.window, 0, offset);
+        if (world) world->SwapChunksContentAndDrawPreviousFloor(offset, level);
+    }
+    void DrawFallingBlock(const game::BlockInfo& info, int row) override {
+        if (world) world->DrawFallingBlock(info, row);
+    }
+    void SetupNpcController() override {
+        if (world) world->SetupNpcController();
+    }
+    void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override {
+        if (world) world->CreateMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
+    }
+    void EndOfTheLevel(int offset, int level) override {
+        if (world) world->EndOfTheLevel(offset, level);
+    }
+    void RedrawChunk(int index) override {
+        if (world) world->RedrawChunk(index);
+    }
+    void CreateBlockWithoutFall(game::BlockInfo info, bool isNpc) override {
+        if (world) world->CreateBlockWithoutFall(info, isNpc);
+    }
+    void StartOuterWallsSweep() override {
+        if (world) world->StartOuterWallsSweep();
+    }
+    void SetOuterWalls(float progress) override {
+        if (world) world->SetOuterWalls(progress);
+    }
+    void EndOuterWallsSweep() override {
+        if (world) world->EndOuterWallsSweep();
+    }
+    void SetCameraToCenter() override {
+        if (world) world->SetCameraToCenter();
+    }
+
+    const game::Sequence& sequence;
+    game::BlockWorldEvents* world;
+    int fromLevel = 0;
+    std::map<int, std::vector<std::string>> baked;
+};
 
 // Lines of one window missing from the other, for a readable failure.
 std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
@@ -145,17 +193,23 @@ public:
     int count = 0;
 };
 
-// The window the history says the building should have: the same floors drawn again, from
-// scratch, into a second sequence.
-std::vector<std::string> Recomputed(const game::Sequence& live, int fromRow, const std::set<int>& skipColumns,
-                                    int skipRow) {
+// What the history says the building should be: the same floors drawn again, from scratch, into
+// a second sequence; its window and the floors from `fromLevel` up that it baked on the way.
+struct Redraw {
+    std::vector<std::string> window;
+    std::map<int, std::vector<std::string>> baked;
+};
+Redraw Recomputed(const game::Sequence& live, int fromLevel) {
     game::MapGenerator map;
     map.SetBlocks(game::Controller::resources->blocks);
     game::Sequence redraw(map);
     CountingLevels levels;
     redraw.levels = &levels;
+    BakeRecorder bakes(redraw, nullptr);
+    bakes.fromLevel = fromLevel;
+    redraw.world = &bakes;
     redraw.DrawHistory(live.floorsHistory, live.index);
-    return WindowLines(redraw, fromRow, skipColumns, skipRow);
+    return {WindowLines(redraw), bakes.baked};
 }
 
 struct RunResult {
@@ -196,18 +250,15 @@ protected:
         game::LevelsController& levels = *game::Controller::levels;
         CoinAudit audit(levels);
         game::Controller::mesh->levels = &audit;
+        game::Sequence& sequence = *game::Controller::sequence;
+        BakeRecorder bakes(sequence, sequence.world);
+        sequence.world = &bakes;
+        liveBakes = &bakes;
 
-        int frames = 0, checked = 0, counted = -1;
-        stairColumns.clear();
+        int frames = 0, checked = 0;
         while (levels.levelsCount < floors && frames < MAX_FRAMES) {
             application.RunFrame(FRAME);
             ++frames;
-            if (levels.levelsCount != counted) {
-                counted = levels.levelsCount;
-                for (const auto& floor : {game::Controller::map->cur, game::Controller::map->forNext}) {
-                    if (floor) stairColumns.insert(floor->stairsBlocks.begin(), floor->stairsBlocks.end());
-                }
-            }
             if (audit.floorsFinished > checked) {
                 checked = audit.floorsFinished;
                 if (eachFloor) eachFloor(application, audit);
@@ -221,12 +272,14 @@ protected:
         for (const auto& floor : game::Controller::sequence->floorsHistory) {
             result.history += floor->layoutName + "/" + floor->paletteName + "/" + std::to_string(floor->deg) + " ";
         }
-        result.window = WindowLines(*game::Controller::sequence, 0);
+        result.window = WindowLines(sequence);
+        sequence.world = bakes.world;
+        liveBakes = nullptr;
         return result;
     }
 
-    // The columns of every stairwell built in the run (x * 100 + z).
-    std::set<int> stairColumns;
+    // The rows of every floor the running game has baked, by level.
+    const BakeRecorder* liveBakes = nullptr;
 };
 
 // Lets every block in the air land: no new block is handed out while it waits.
@@ -241,18 +294,23 @@ void Settle(engine::Application& application) {
 }  // namespace
 
 TEST_F(MainRoadScenario, TwentyFiveFloorsCreditEveryLandedBlockOnceAndKeepTheWindowTrue) {
-    int baked = 0;
+    int baked = 0, comparedLevels = 0;
     RunResult result = Play(7, TARGET_FLOORS, [&](engine::Application& application, CoinAudit& audit) {
         Settle(application);
         const game::Sequence& live = *game::Controller::sequence;
-        // Row 0 holds the top of the floor below until the next ceiling closes; it is drawn the
-        // fast way by a redraw, so the comparison starts at row 1. The cells of stairwells are
-        // left out: the live building and a redraw still differ on which floor tiles the stairs
-        // knock out above them, and on a few cells of the row the newest stream is filling (the
-        // finished floor's ceiling merged with the new floor's tiles), which is left out too.
-        std::vector<std::string> expected = Recomputed(live, 1, stairColumns, live.offset);
-        std::vector<std::string> actual = WindowLines(live, 1, stairColumns, live.offset);
-        EXPECT_TRUE(expected == actual) << "after floor " << audit.floorsFinished << Difference(expected, actual);
+        // A reload draws the same building: the whole window, and every finished floor baked as it
+        // was when it was finished (each level is compared once, when a redraw first bakes it).
+        Redraw redraw = Recomputed(live, comparedLevels + 1);
+        std::vector<std::string> actual = WindowLines(live);
+        EXPECT_TRUE(redraw.window == actual) << "after floor " << audit.floorsFinished
+                                             << Difference(redraw.window, actual);
+        for (const auto& [level, rows] : redraw.baked) {
+            auto built = liveBakes->baked.find(level);
+            ASSERT_NE(built, liveBakes->baked.end()) << "level " << level << " was never baked";
+            EXPECT_TRUE(rows == built->second) << "level " << level << " after floor " << audit.floorsFinished
+                                               << Difference(built->second, rows);
+            comparedLevels = std::max(comparedLevels, level);
+        }
         engine::GameObject* oldLevels = application.GetScene().Find("OldLevels");
         baked = oldLevels ? oldLevels->ChildCount() : 0;
         EXPECT_LE(baked, 40);
@@ -263,6 +321,7 @@ TEST_F(MainRoadScenario, TwentyFiveFloorsCreditEveryLandedBlockOnceAndKeepTheWin
     EXPECT_EQ(result.floors, TARGET_FLOORS);
     EXPECT_DOUBLE_EQ(result.multiplier, std::pow(2.0, TARGET_FLOORS / 10.0));
     EXPECT_GT(baked, 0) << "finished floors are baked";
+    EXPECT_GE(comparedLevels, TARGET_FLOORS - 3) << "the bakes of a redraw were compared";
 }
 
 TEST_F(MainRoadScenario, CoinsArriveInFullOnceTheBuildingStopsAndTheSameSeedBuildsTheSame) {

@@ -248,28 +248,35 @@ TEST(MapGeneratorTest, BadLayoutsAreRefusedWithTheirNameAndUnknownNamesFallBack)
     EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "retired palette"));
 }
 
-TEST(MapGeneratorTest, TheFastPlacementLeavesOutWhatTheCeilingHides) {
+TEST(MapGeneratorTest, TheFastPlacementLeavesOutOnlyWhatWillLieInsideTheFloor) {
     GeneratorFixture f;
     Floor layout = GeneratorFixture::Slab({3, 3, 3});
+    layout.walls = {GeneratorFixture::WALL};
     layout.layout.ceiling = {GeneratorFixture::Cell(GeneratorFixture::TILE, 1, 2, 1)};
     layout.layout.outerWalls = {GeneratorFixture::Cell(GeneratorFixture::WALL, 1, 0, 1),
                                 GeneratorFixture::Cell(GeneratorFixture::WALL, 1, 1, 1),
                                 GeneratorFixture::Cell(GeneratorFixture::WALL, 0, 1, 0)};
-    layout.layout.stairs = {GeneratorFixture::Cell(GeneratorFixture::TILE, 2, 0, 2)};
+    layout.layout.stairs = {GeneratorFixture::Cell(GeneratorFixture::TILE, 2, -1, 2)};
     layout.layout.bonus = {GeneratorFixture::Cell(GeneratorFixture::SOFA, 2, 0, 0)};
     f.AddLayout("flat", layout);
     auto floor = f.map.PrepareNextLevelSyncFast(GeneratorFixture::Look("flat"));
     EXPECT_EQ(f.map.cur, floor);
-    // The ceiling cell (14, 14) is marked inner in rows 1 and 2 (offset 1, two levels).
+    // The ceiling cell (14, 14) is marked inner in rows 1 and 2 (offset 1, levels 0 and 1).
     EXPECT_TRUE(f.sequence.window.IsInner(14, 1, 14));
     EXPECT_TRUE(f.sequence.window.IsInner(14, 2, 14));
     EXPECT_FALSE(f.sequence.window.IsInner(14, 3, 14));
-    // Records are tested at their own level: the wall at level 1 under the ceiling is hidden, the
-    // one at level 0 is not, and neither is the wall beside the column.
-    EXPECT_TRUE(floor->outerWalls.Get(14, 0, 14).HasBlock());
+    // A block is left out when the row it takes is marked: the tile and both walls of the ceiling
+    // column go, the tile and the wall beside it stay.
+    EXPECT_FALSE(floor->floor.Get(14, 14).HasBlock());
+    EXPECT_TRUE(floor->floor.Get(13, 13).HasBlock());
+    EXPECT_FALSE(floor->outerWalls.Get(14, 0, 14).HasBlock());
     EXPECT_FALSE(floor->outerWalls.Get(14, 1, 14).HasBlock());
     EXPECT_TRUE(floor->outerWalls.Get(13, 1, 13).HasBlock());
-    EXPECT_EQ(floor->stairs.Count(), 0u);
+    // The stairs stay, counted down from the top level, with their column for the floor below's
+    // ceiling; the wall ids are kept for the same merge.
+    EXPECT_TRUE(floor->stairs.Get(15, 1, 15).HasBlock());
+    EXPECT_EQ(floor->stairsBlocks, std::unordered_set<int>{1515});
+    EXPECT_EQ(floor->walls, std::unordered_set<int>{GeneratorFixture::WALL});
     ASSERT_EQ(floor->bonus.size(), 1u);
     EXPECT_FALSE(floor->bonus.front().HasBlock());
     EXPECT_EQ(floor->ceilCount, 1);

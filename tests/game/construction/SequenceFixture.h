@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,30 @@
 
 namespace game::testing {
 
+// What can be seen of window rows from..to-1: every filled cell not marked inner (the cells that
+// are meshed and baked), with its block name and turn.
+inline std::vector<std::string> VisibleCells(const BuildWindow& window, int from, int to) {
+    std::vector<std::string> cells;
+    for (int x = 0; x < BuildWindow::WIDTH; ++x) {
+        for (int row = from; row < to; ++row) {
+            for (int z = 0; z < BuildWindow::DEPTH; ++z) {
+                const BlockInfo& cell = window.Cell(x, row, z);
+                if (!cell.HasBlock() || window.IsInner(x, row, z)) continue;
+                cells.push_back(std::to_string(x) + "," + std::to_string(row) + "," + std::to_string(z) + " " +
+                                cell.name + " d" + std::to_string(cell.parameters.d));
+            }
+        }
+    }
+    return cells;
+}
+
 // Records what the build sequence asks of the block world, one line per call.
 class RecordingBlockWorld : public BlockWorldEvents {
 public:
+    // When set, every bake keeps what can be seen of the rows it bakes, by level.
+    const BuildWindow* window = nullptr;
+    std::map<int, std::vector<std::string>> baked;
+
     void DrawFallingBlock(const BlockInfo& info, int row) override {
         calls.push_back("fall " + info.name + " " + std::to_string(info.parameters.x) + "," + std::to_string(row) +
                         "," + std::to_string(info.parameters.z));
@@ -26,6 +48,7 @@ public:
     }
     void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override {
         calls.push_back("bake " + std::to_string(offset) + " level " + std::to_string(level));
+        if (window) baked[level] = VisibleCells(*window, 0, offset);
     }
     void EndOfTheLevel(int offset, int level) override {
         calls.push_back("end " + std::to_string(offset) + " level " + std::to_string(level));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@ namespace game {
 namespace {
 
 using testing::SequenceFixture;
+using testing::VisibleCells;
 
 // The window as text from a row up: every filled cell and every inner mask, with the row
 // bookkeeping.
@@ -49,13 +51,15 @@ std::string Difference(const std::vector<std::string>& expected, const std::vect
     return text;
 }
 
-// Builds `floors` floors after the ground floor and stops `blocksIntoNewest` blocks into the newest.
+// Builds `floors` floors after the ground floor and stops `blocksIntoNewest` blocks into the newest
+// (all of them when negative).
 void Build(SequenceFixture& f, int floors, int blocksIntoNewest) {
     f.StartLocation();
     for (int i = 0; i < floors; ++i) f.Queue("flat");
     for (int built = 0; built < floors; ++built) {
         f.EmitUntil([](const BlockInfo& b) { return (b.mask & BlockOrderMask::LAST) != 0; });
     }
+    if (blocksIntoNewest < 0) f.EmitAll();
     for (int i = 0; i < blocksIntoNewest; ++i) f.Emit();
 }
 
@@ -86,6 +90,75 @@ TEST(SequenceHistoryTest, ARedrawReproducesTheLiveWindow) {
         EXPECT_EQ(f.levels.levelsCount, c.floors + (c.blocksIntoNewest > 0 ? 1 : 0)) << name;
         EXPECT_EQ(f.sequence.floorsHistory.size(), history.size()) << name;
         EXPECT_EQ(f.sequence.GetSequenceLength(true), f.sequence.GetSequenceLength() - position) << name;
+    }
+}
+
+// A floor with a stairwell: 6 x 6 tiles (the ring of them of a kind with a wall id), an outer wall ring on
+// levels 1 to 3, a ceiling on level 3 over the inside but for the stairwell, and two steps in the
+// stairwell climbing towards it.
+Floor Stairwell() {
+    using G = testing::GeneratorFixture;
+    Floor floor;
+    floor.size = {6, 4, 6};
+    floor.walls = {G::SOFA};
+    for (int x = 0; x < 6; ++x) {
+        for (int z = 0; z < 6; ++z) {
+            bool ring = x == 0 || z == 0 || x == 5 || z == 5;
+            floor.layout.floor.push_back(G::Cell(ring ? G::SOFA : G::TILE, x, 0, z));
+            if (ring) {
+                for (int y = 1; y < 4; ++y) floor.layout.outerWalls.push_back(G::Cell(G::WALL, x, y, z));
+            } else if (!(x == 1 && (z == 1 || z == 2))) {
+                floor.layout.ceiling.push_back(G::Cell(G::TILE, x, 3, z));
+            }
+        }
+    }
+    floor.layout.stairs = {G::Cell(G::CHEST, 1, -2, 1), G::Cell(G::CHEST, 1, -1, 2)};
+    floor.layout.furniture = {G::Cell(G::NPC, 3, 1, 3)};
+    return floor;
+}
+
+// What a player sees of a reloaded building with stairwells is what was built: the window and
+// every finished floor baked on the way, cell by cell, except what lies inside a floor, where the
+// redraw must still keep no character place. The newest floor is stopped before, in and after the
+// ceiling it carries up (14 blocks), in its walls and at its end, after its character place.
+TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
+    struct Case {
+        int floors;
+        int blocksIntoNewest;  // -1: the whole stream
+        bool generatorReset;  // a location load resets the generator; a redraw must not rely on it
+    } cases[] = {{3, 0, true}, {4, 8, true}, {4, 30, true}, {5, 70, true}, {3, -1, true}, {4, 30, false}};
+    for (const Case& c : cases) {
+        SequenceFixture f;
+        f.AddLayout("hall", Stairwell());
+        f.AddLayout("flat", Stairwell());
+        f.world.window = &f.sequence.window;
+        Build(f, c.floors, c.blocksIntoNewest);
+        std::vector<std::string> built = VisibleCells(f.sequence.window, 0, BuildWindow::ROWS);
+        std::map<int, std::vector<std::string>> bakedLive = f.world.baked;
+        auto history = f.sequence.floorsHistory;
+        int position = f.sequence.index;
+
+        f.sequence.Clear();
+        if (c.generatorReset) f.map.Reset();
+        f.levels.levelsCount = 0;
+        f.world.baked.clear();
+        f.sequence.DrawHistory(history, position);
+        std::string name = std::to_string(c.floors) + " floors, " + std::to_string(c.blocksIntoNewest) + " blocks" +
+                           (c.generatorReset ? "" : ", no reset");
+        std::vector<std::string> drawn = VisibleCells(f.sequence.window, 0, BuildWindow::ROWS);
+        EXPECT_TRUE(drawn == built) << name << Difference(built, drawn);
+        for (int x = 0; x < BuildWindow::WIDTH; ++x) {
+            for (int row = 0; row < BuildWindow::ROWS; ++row) {
+                for (int z = 0; z < BuildWindow::DEPTH; ++z) {
+                    EXPECT_NE(f.sequence.window.Cell(x, row, z).name, "npc") << name << " at " << x << "," << row << "," << z;
+                }
+            }
+        }
+        EXPECT_EQ(f.sequence.offset, c.blocksIntoNewest > 13 || c.blocksIntoNewest < 0 ? 1 : 4) << name;
+        ASSERT_GE(f.world.baked.size(), static_cast<size_t>(c.floors - 1)) << name;
+        for (const auto& [level, cells] : f.world.baked) {
+            EXPECT_TRUE(cells == bakedLive[level]) << name << ", level " << level << Difference(bakedLive[level], cells);
+        }
     }
 }
 
