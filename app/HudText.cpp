@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/Localization.h"
 
 namespace app {
 
@@ -24,6 +26,16 @@ engine::Text* AddHudText(engine::GameObject& canvas, const char* name, const Hud
     text->verticalAlign = place.verticalAlign;
     text->shadowColor = SHADOW;
     return text;
+}
+
+std::string HudWords(const std::string& key) {
+    game::Localization* words = game::Controller::localization;
+    if (!words) return key;
+    try {
+        return (*words)[key];
+    } catch (const std::exception&) {
+        return key;
+    }
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/ui/TextLayout.h"
@@ -24,5 +26,9 @@ struct HudTextPlace {
 
 // A text object under `canvas`, with a drop shadow so it stays readable over bright blocks.
 engine::Text* AddHudText(engine::GameObject& canvas, const char* name, const HudTextPlace& place);
+
+// The player's words for a localization key; the key itself when there is no table or no such
+// text, so a missing word shows as its key instead of stopping the game.
+std::string HudWords(const std::string& key);
 
 }  // namespace app

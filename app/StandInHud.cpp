@@ -35,16 +35,6 @@ private:
     int slot;
 };
 
-// The player's words for a key; the key itself when there is no table or no such text.
-std::string Text(const std::string& key) {
-    game::Localization* words = game::Controller::localization;
-    if (!words) return key;
-    try {
-        return (*words)[key];
-    } catch (const std::exception&) {
-        return key;
-    }
-}
 
 }  // namespace
 
@@ -151,7 +141,7 @@ void StandInHud::ShowNotEnoughResources(int index, double held, double needed) {
 }
 
 void StandInHud::Toast(const std::string& key) {
-    lastToast = Text(key);
+    lastToast = HudWords(key);
     if (toast) {
         toast->SetText("<color=#FF8A5B>" + lastToast + "</color>");
         toastTime = TOAST_SECONDS;

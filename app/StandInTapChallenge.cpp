@@ -3,36 +3,24 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/HudText.h"
 #include "app/StandInHud.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/CharacterInfo.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
-#include "game/foundation/Localization.h"
 
 namespace app {
 namespace {
 
 // Where the popup's buttons sit on the reference screen; coins fly from there.
 constexpr glm::vec2 BUTTON_POSITION{540.0f, 520.0f};
-
-// The player's words for a key; the key itself when there is no table or no such text.
-std::string Words(const std::string& key) {
-    game::Localization* words = game::Controller::localization;
-    if (!words) return key;
-    try {
-        return (*words)[key];
-    } catch (const std::exception&) {
-        return key;
-    }
-}
 
 std::string Seconds(float seconds) {
     char buffer[16];
@@ -50,15 +38,8 @@ StandInTapChallenge* StandInTapChallenge::OfGame() {
 void StandInTapChallenge::Start() {
     engine::GameObject* canvas = GetScene().CreateObject("TapChallengeCanvas", &GetGameObject());
     canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* object = GetScene().CreateObject("TapChallengeText", canvas);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({1045, 600});
-    text = object->AddComponent<engine::Text>();
-    text->fontSize = 72;
-    text->align = engine::TextAlign::CENTER;
-    text->verticalAlign = engine::TextVerticalAlign::MIDDLE;
+    text = AddHudText(*canvas, "TapChallengeText",
+                      {{0.5f, 0.62f}, {0, 0}, 72, engine::TextAlign::CENTER, engine::TextVerticalAlign::MIDDLE, {1045, 600}});
 }
 
 void StandInTapChallenge::ShowProgress(float time, float delay) {
@@ -137,29 +118,29 @@ std::string StandInTapChallenge::ChallengeText() const {
     int taps = levels ? levels->challengeTaps : 0;
     int needs = levels ? levels->challengeTapsNeeds : 0;
     if (announcing) {
-        return "<color=#FFD83A>" + Words("challenge") + "</color>\n<size=48>Tap " + std::to_string(needs) +
+        return "<color=#FFD83A>" + HudWords("challenge") + "</color>\n<size=48>Tap " + std::to_string(needs) +
                " times in " + Seconds(countdown) + "</size>";
     }
     std::string line = "Tap! " + std::to_string(taps) + " / " + std::to_string(needs) + "  " +
                        Seconds(counting ? remaining : 0.0f);
-    if (hintArmed && hintIn <= 0) line += "\n<size=48>" + Words("tap_faster") + "</size>";
+    if (hintArmed && hintIn <= 0) line += "\n<size=48>" + HudWords("tap_faster") + "</size>";
     return line;
 }
 
 std::string StandInTapChallenge::PopupText() const {
     std::string reward = game::Extensions::ToKMB(popup->reward);
-    std::string text = popup->win ? "<color=#7CFF7C>" + Words("challenge_completed") + "</color>\n" + Words("your_reward") +
+    std::string text = popup->win ? "<color=#7CFF7C>" + HudWords("challenge_completed") + "</color>\n" + HudWords("your_reward") +
                                         " " + reward
-                                  : "<color=#FF8A5B>" + Words("challenge_failed") + "</color>\n" +
-                                        Words("missed_reward") + " " + reward;
+                                  : "<color=#FF8A5B>" + HudWords("challenge_failed") + "</color>\n" +
+                                        HudWords("missed_reward") + " " + reward;
     if (popup->win && popup->character) {
         const auto& who = popup->character;
         text += "\n" + (who->displayedName.empty() ? who->name : who->displayedName) + " (" +
-                (popup->level ? Words("upgrade_title") : Words("bonus_title")) + ")";
+                (popup->level ? HudWords("upgrade_title") : HudWords("bonus_title")) + ")";
     }
     if (particles) text = "* " + text + " *";
-    std::string top = popup->win ? Words(popup->level ? "claim_x3_and_upgrade" : "claim_x3_and_bonus") : Words("claim");
-    std::string bottom = popup->win ? Words("claim") : Words("no_thanks");
+    std::string top = popup->win ? HudWords(popup->level ? "claim_x3_and_upgrade" : "claim_x3_and_bonus") : HudWords("claim");
+    std::string bottom = popup->win ? HudWords("claim") : HudWords("no_thanks");
     int left = static_cast<int>(AUTO_COLLECT_SECONDS - popup->shownFor) + 1;
     return text + "\n<size=44>V: " + top + "   C: " + bottom + " (" + std::to_string(left) + ")</size>";
 }
