@@ -295,21 +295,29 @@ void Settle(engine::Application& application) {
 
 TEST_F(MainRoadScenario, TwentyFiveFloorsCreditEveryLandedBlockOnceAndKeepTheWindowTrue) {
     int baked = 0, comparedLevels = 0;
-    RunResult result = Play(7, TARGET_FLOORS, [&](engine::Application& application, CoinAudit& audit) {
-        Settle(application);
+    // A reload draws the same building: the whole window, and every finished floor baked as it was
+    // when it was finished (each level is compared once, when a redraw first bakes it).
+    auto compareWithRedraw = [&](const std::string& when) {
         const game::Sequence& live = *game::Controller::sequence;
-        // A reload draws the same building: the whole window, and every finished floor baked as it
-        // was when it was finished (each level is compared once, when a redraw first bakes it).
         Redraw redraw = Recomputed(live, comparedLevels + 1);
         std::vector<std::string> actual = WindowLines(live);
-        EXPECT_TRUE(redraw.window == actual) << "after floor " << audit.floorsFinished
-                                             << Difference(redraw.window, actual);
+        EXPECT_TRUE(redraw.window == actual) << when << Difference(redraw.window, actual);
         for (const auto& [level, rows] : redraw.baked) {
             auto built = liveBakes->baked.find(level);
             ASSERT_NE(built, liveBakes->baked.end()) << "level " << level << " was never baked";
-            EXPECT_TRUE(rows == built->second) << "level " << level << " after floor " << audit.floorsFinished
-                                               << Difference(built->second, rows);
+            EXPECT_TRUE(rows == built->second) << "level " << level << ", " << when << Difference(built->second, rows);
             comparedLevels = std::max(comparedLevels, level);
+        }
+    };
+    RunResult result = Play(7, TARGET_FLOORS, [&](engine::Application& application, CoinAudit& audit) {
+        Settle(application);
+        compareWithRedraw("after floor " + std::to_string(audit.floorsFinished));
+        // Now and then also halfway through the next floor, where a save mostly finds the building.
+        if (audit.floorsFinished % 5 == 3) {
+            const game::Sequence& live = *game::Controller::sequence;
+            while (live.HasNext() && live.index < live.GetSequenceLength() / 2) application.RunFrame(FRAME);
+            Settle(application);
+            compareWithRedraw("halfway through floor " + std::to_string(audit.floorsFinished + 1));
         }
         engine::GameObject* oldLevels = application.GetScene().Find("OldLevels");
         baked = oldLevels ? oldLevels->ChildCount() : 0;
