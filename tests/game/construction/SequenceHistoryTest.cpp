@@ -120,19 +120,30 @@ Floor Stairwell() {
 // What a player sees of a reloaded building with stairwells is what was built: the window and
 // every finished floor baked on the way, cell by cell, except what lies inside a floor, where the
 // redraw must still keep no character place. The newest floor is stopped before, in and after the
-// ceiling it carries up (14 blocks), in its walls and at its end, after its character place.
+// ceiling it carries up (14 blocks), in its walls and at its end, after its character place, and
+// after floors placed in bulk (time away, instant floors) on top of built ones.
 TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
     struct Case {
         int floors;
         int blocksIntoNewest;  // -1: the whole stream
-        bool generatorReset;  // a location load resets the generator; a redraw must not rely on it
-    } cases[] = {{3, 0, true}, {4, 8, true}, {4, 30, true}, {5, 70, true}, {3, -1, true}, {4, 30, false}};
+        int offset;            // the window row of the newest floor's level 0 once it stops
+        bool generatorReset = true;  // a location load resets the generator; a redraw must not rely on it
+        int bulkFloors = 0;          // then finished at once, with this many floors more
+    } cases[] = {{3, 0, 4}, {4, 8, 4}, {4, 30, 1}, {5, 70, 1}, {3, -1, 1}, {4, 30, 1, false}, {2, 20, 1, true, 3}};
     for (const Case& c : cases) {
         SequenceFixture f;
         f.AddLayout("hall", Stairwell());
         f.AddLayout("flat", Stairwell());
         f.world.window = &f.sequence.window;
         Build(f, c.floors, c.blocksIntoNewest);
+        // Each floor supplied is counted by the caller, as the instant floors do.
+        int supplied = 0;
+        Sequence::BulkCallbacks bulk;
+        bulk.getNext = [&f, &supplied] {
+            f.levels.PlusLevel();
+            return testing::GeneratorFixture::Look("flat", 90 * (supplied++ % 3), true);
+        };
+        if (c.bulkFloors > 0) f.sequence.DrawFloorsCount(c.bulkFloors, bulk);
         std::vector<std::string> built = VisibleCells(f.sequence.window, 0, BuildWindow::ROWS);
         std::map<int, std::vector<std::string>> bakedLive = f.world.baked;
         auto history = f.sequence.floorsHistory;
@@ -144,7 +155,7 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
         f.world.baked.clear();
         f.sequence.DrawHistory(history, position);
         std::string name = std::to_string(c.floors) + " floors, " + std::to_string(c.blocksIntoNewest) + " blocks" +
-                           (c.generatorReset ? "" : ", no reset");
+                           (c.generatorReset ? "" : ", no reset") + ", " + std::to_string(c.bulkFloors) + " in bulk";
         std::vector<std::string> drawn = VisibleCells(f.sequence.window, 0, BuildWindow::ROWS);
         EXPECT_TRUE(drawn == built) << name << Difference(built, drawn);
         for (int x = 0; x < BuildWindow::WIDTH; ++x) {
@@ -154,8 +165,9 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
                 }
             }
         }
-        EXPECT_EQ(f.sequence.offset, c.blocksIntoNewest > 13 || c.blocksIntoNewest < 0 ? 1 : 4) << name;
-        ASSERT_GE(f.world.baked.size(), static_cast<size_t>(c.floors - 1)) << name;
+        EXPECT_EQ(f.sequence.offset, c.offset) << name;
+        EXPECT_EQ(f.sequence.floorsHistory.size(), static_cast<size_t>(c.floors + c.bulkFloors + 1)) << name;
+        ASSERT_GE(f.world.baked.size(), static_cast<size_t>(c.floors + c.bulkFloors - 1)) << name;
         for (const auto& [level, cells] : f.world.baked) {
             EXPECT_TRUE(cells == bakedLive[level]) << name << ", level " << level << Difference(bakedLive[level], cells);
         }
