@@ -120,8 +120,9 @@ Floor Stairwell() {
 // What a player sees of a reloaded building with stairwells is what was built: the window and
 // every finished floor baked on the way, cell by cell, except what lies inside a floor, where the
 // redraw must still keep no character place. The newest floor is stopped before, in and after the
-// ceiling it carries up (14 blocks), in its walls and at its end, after its character place, and
-// after floors placed in bulk (time away, instant floors) on top of built ones.
+// ceiling it carries up (14 blocks), in its walls and at its end, after its character place, after
+// floors placed in bulk (time away, instant floors) on top of built ones, and above more floors
+// than a redraw draws.
 TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
     struct Case {
         int floors;
@@ -129,7 +130,8 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
         int offset;            // the window row of the newest floor's level 0 once it stops
         bool generatorReset = true;  // a location load resets the generator; a redraw must not rely on it
         int bulkFloors = 0;          // then finished at once, with this many floors more
-    } cases[] = {{3, 0, 4}, {4, 8, 4}, {4, 30, 1}, {5, 70, 1}, {3, -1, 1}, {4, 30, 1, false}, {2, 20, 1, true, 3}};
+    } cases[] = {{3, 0, 4},  {4, 8, 4},         {4, 30, 1},          {5, 70, 1},
+                 {3, -1, 1}, {4, 30, 1, false}, {2, 20, 1, true, 3}, {44, 30, 1}};
     for (const Case& c : cases) {
         SequenceFixture f;
         f.AddLayout("hall", Stairwell());
@@ -167,7 +169,11 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
         }
         EXPECT_EQ(f.sequence.offset, c.offset) << name;
         EXPECT_EQ(f.sequence.floorsHistory.size(), static_cast<size_t>(c.floors + c.bulkFloors + 1)) << name;
-        ASSERT_GE(f.world.baked.size(), static_cast<size_t>(c.floors + c.bulkFloors - 1)) << name;
+        // Every older floor drawn is baked, but for the oldest of 42 when older ones were only
+        // counted; the floor below the newest is baked once the newest closes it.
+        int entries = c.floors + c.bulkFloors + 1;
+        int bakes = (entries <= 42 ? entries - 2 : 39) + (c.offset == 1 ? 1 : 0);
+        ASSERT_EQ(f.world.baked.size(), static_cast<size_t>(bakes)) << name;
         for (const auto& [level, cells] : f.world.baked) {
             EXPECT_TRUE(cells == bakedLive[level]) << name << ", level " << level << Difference(bakedLive[level], cells);
         }
