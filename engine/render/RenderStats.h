@@ -16,7 +16,8 @@ struct RenderStats {
     int64_t triangles = 0;
     int meshUploads = 0;      // meshes sent to the GPU (first time or refilled)
     int bufferAllocations = 0;  // GPU buffer storage (re)allocated; a refill that fits needs none
-    int textureUploads = 0;
+    int textureUploads = 0;   // textures whose pixels were sent, in whole or in part
+    int64_t textureBytes = 0;  // pixel bytes those uploads sent
 };
 
 }  // namespace engine

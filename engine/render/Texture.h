@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/GpuResource.h"
 #include "engine/render/Image.h"
@@ -15,12 +18,24 @@ enum class TextureFilter {
 
 enum class TextureWrap { CLAMP, REPEAT };
 
+// A band of whole rows of a texture's picture, counted from the top row.
+struct TextureRows {
+    int first = 0;
+    int count = 0;
+
+    bool operator==(const TextureRows&) const = default;
+};
+
 // A picture the renderer samples, shared by the materials that use it. Texture coordinates
 // (0, 0) are the bottom-left corner of the picture and v grows upward, so atlas tile (u, v)
-// counts its rows from the bottom.
+// counts its rows from the bottom. A texture remembers which rows its last changes touched, so
+// a backend that holds an older copy sends only those rows again.
 class Texture : public GpuResource {
 public:
     Texture(Image image, TextureFilter filter = TextureFilter::LINEAR, TextureWrap wrap = TextureWrap::CLAMP);
+    // A copy counts as a new picture: the changes it remembers start with it.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
 
     // Loads a PNG file; throws std::runtime_error naming the file when it cannot.
     static std::shared_ptr<Texture> FromPng(const std::string& path, TextureFilter filter = TextureFilter::LINEAR);
@@ -35,12 +50,34 @@ public:
 
     // Replaces the pixels; the backend uploads them again before the next draw.
     void SetImage(Image image);
+    // Copies a band of rows from a picture of the texture's size over the same rows of its own;
+    // the backend then sends only these rows. Throws std::invalid_argument naming the size or the
+    // band at fault.
+    void SetRows(const Image& source, TextureRows rows);
     void SetFilter(TextureFilter filter);
 
+    // The rows changed after the given revision, merged into one band (empty when only settings
+    // changed); none when the whole picture must be sent: it was replaced since, or the revision
+    // is older than the changes the texture keeps.
+    std::optional<TextureRows> ChangedRowsSince(uint64_t revision) const;
+
 private:
+    struct RowChange {
+        uint64_t revision;  // the revision the change made
+        TextureRows rows;
+    };
+    // Enough for a backend a few frames behind; one further behind sends the whole picture.
+    static constexpr size_t KEPT_CHANGES = 16;
+
+    void RecordChange(TextureRows rows);
+    // After a change of the whole picture nothing older than now can be sent in part.
+    void ForgetChanges();
+
     Image image_;
     TextureFilter filter_;
     TextureWrap wrap_;
+    std::vector<RowChange> changes_;  // oldest first
+    uint64_t changesFrom_ = 0;        // changes_ holds every change after this revision
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ TextureAtlas::TextureAtlas(int size, int padding)
       padding_(padding),
       penX_(padding),
       penY_(padding),
-      pixels_(size, size, {255, 255, 255, 0}) {
+      pixels_(size, size, {255, 255, 255, 0}),
+      dirtyFirst_(size) {
     if (size <= 0) throw std::invalid_argument("texture atlas of size " + std::to_string(size));
     texture_ = std::make_shared<Texture>(pixels_, TextureFilter::LINEAR);
 }
@@ -30,16 +31,18 @@ std::optional<glm::ivec4> TextureAtlas::AddCoverage(int width, int height, const
         }
     }
     glm::ivec4 place{penX_, size_ - penY_ - height, width, height};
+    dirtyFirst_ = std::min(dirtyFirst_, penY_);
+    dirtyEnd_ = std::max(dirtyEnd_, penY_ + height);
     penX_ += width + padding_;
     rowHeight_ = std::max(rowHeight_, height);
-    dirty_ = true;
     return place;
 }
 
 void TextureAtlas::Flush() {
-    if (!dirty_) return;
-    texture_->SetImage(pixels_);
-    dirty_ = false;
+    if (dirtyEnd_ <= dirtyFirst_) return;
+    texture_->SetRows(pixels_, {dirtyFirst_, dirtyEnd_ - dirtyFirst_});
+    dirtyFirst_ = size_;
+    dirtyEnd_ = 0;
 }
 
 }  // namespace engine

@@ -13,8 +13,8 @@ namespace engine {
 
 // A texture filled with small pictures on the fly (glyphs): rows of pictures packed left to right,
 // a new row when one is full, each picture with a clear margin so filtering never bleeds. The
-// pictures are copied into a CPU picture; Flush hands it to the texture (one upload) once the
-// pictures of a frame are in.
+// pictures are copied into a CPU picture; Flush hands the rows they touched to the texture (one
+// upload of just those rows) once the pictures of a frame are in.
 class TextureAtlas {
 public:
     explicit TextureAtlas(int size, int padding = 1);
@@ -24,7 +24,7 @@ public:
     // none when the atlas has no room left.
     std::optional<glm::ivec4> AddCoverage(int width, int height, const uint8_t* coverage);
 
-    // Gives the texture the pictures added since the last flush.
+    // Gives the texture the rows of the pictures added since the last flush.
     void Flush();
 
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
@@ -38,7 +38,9 @@ private:
     int rowHeight_ = 0;
     Image pixels_;
     std::shared_ptr<Texture> texture_;
-    bool dirty_ = false;
+    // Rows (from the top) written since the last flush; empty when first >= end.
+    int dirtyFirst_;
+    int dirtyEnd_ = 0;
 };
 
 }  // namespace engine

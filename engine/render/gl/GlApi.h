@@ -67,6 +67,7 @@
     X(void, ShaderSource, (GLuint shader, GLsizei count, const GLchar* const* string, const GLint* length)) \
     X(void, TexImage2D, (GLenum target, GLint level, GLint internalformat, GLsizei w, GLsizei h, GLint border, GLenum format, GLenum type, const void* pixels)) \
     X(void, TexParameteri, (GLenum target, GLenum pname, GLint param))                      \
+    X(void, TexSubImage2D, (GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, const void* pixels)) \
     X(void, Uniform1f, (GLint location, GLfloat v0))                                        \
     X(void, Uniform1i, (GLint location, GLint v0))                                          \
     X(void, Uniform3fv, (GLint location, GLsizei count, const GLfloat* value))              \

@@ -1,7 +1,10 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -15,28 +18,73 @@ GlTextures::~GlTextures() {
     for (auto& [key, target] : scratch_) DeleteTarget(target);
 }
 
+namespace {
+
+// A band of a picture's rows, bottom row first: GL's first row is v = 0, and pictures are kept
+// top row first with v = 0 their bottom row.
+std::vector<uint8_t> FlippedRows(const Image& image, TextureRows rows) {
+    const size_t stride = size_t(image.width) * 4;
+    std::vector<uint8_t> band(stride * size_t(rows.count));
+    for (int i = 0; i < rows.count; ++i) {
+        const uint8_t* row = image.pixels.data() + stride * size_t(rows.first + rows.count - 1 - i);
+        std::copy(row, row + stride, band.begin() + ptrdiff_t(stride * size_t(i)));
+    }
+    return band;
+}
+
+}  // namespace
+
 GLuint GlTextures::Get(const Texture& texture) {
     auto [it, created] = textures_.try_emplace(texture.Id());
     GlTexture& mirror = it->second;
     if (created) device_.gl.GenTextures(1, &mirror.name);
     if (mirror.revision == texture.Revision()) return mirror.name;
-    const GlApi& gl = device_.gl;
     // Upload on a unit no material slot uses, so the cache of the others holds.
     device_.BindForUpload(mirror.name);
-    // GL's first row is v = 0; pictures are kept top row first, and v = 0 is their bottom row.
-    Image image = texture.GetImage();
-    image.FlipVertically();
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+    std::optional<TextureRows> rows;
+    if (mirror.width == texture.Width() && mirror.height == texture.Height())
+        rows = texture.ChangedRowsSince(mirror.revision);
+    if (rows) {
+        UploadRows(texture, *rows);
+    } else {
+        UploadWhole(texture);
+    }
+    SetSampling(texture);
+    mirror.revision = texture.Revision();
+    mirror.width = texture.Width();
+    mirror.height = texture.Height();
+    return mirror.name;
+}
+
+void GlTextures::UploadWhole(const Texture& texture) {
+    const Image& image = texture.GetImage();
+    std::vector<uint8_t> pixels = FlippedRows(image, {0, image.height});
+    device_.gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                          pixels.data());
+    ++stats_.textureUploads;
+    stats_.textureBytes += int64_t(pixels.size());
+}
+
+void GlTextures::UploadRows(const Texture& texture, TextureRows rows) {
+    if (rows.count == 0) return;  // only the sampling changed
+    const Image& image = texture.GetImage();
+    // Whole rows, so the default unpack row length (the band's own width) holds.
+    std::vector<uint8_t> band = FlippedRows(image, rows);
+    const int fromBottom = image.height - rows.first - rows.count;
+    device_.gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, fromBottom, image.width, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+                             band.data());
+    ++stats_.textureUploads;
+    stats_.textureBytes += int64_t(band.size());
+}
+
+void GlTextures::SetSampling(const Texture& texture) {
+    const GlApi& gl = device_.gl;
     GLint filter = texture.Filter() == TextureFilter::NEAREST ? GL_NEAREST : GL_LINEAR;
     GLint wrap = texture.Wrap() == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    mirror.revision = texture.Revision();
-    ++stats_.textureUploads;
-    return mirror.name;
 }
 
 const GlTarget& GlTextures::Target(const RenderTexture& texture) {

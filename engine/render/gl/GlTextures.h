@@ -9,6 +9,7 @@
 namespace engine {
 class RenderTexture;
 class Texture;
+struct TextureRows;
 }
 
 namespace engine::gl {
@@ -33,7 +34,8 @@ public:
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
 
-    // The GL texture of a picture, uploaded when new or changed.
+    // The GL texture of a picture, uploaded when new or resized, and only its changed rows when
+    // it changed in part.
     GLuint Get(const Texture& texture);
     // The framebuffer of a render texture, made or remade at its current size.
     const GlTarget& Target(const RenderTexture& texture);
@@ -43,12 +45,19 @@ public:
     void Release(uint64_t id);
 
 private:
+    // Allocates the texture's storage and fills it with the whole picture.
+    void UploadWhole(const Texture& texture);
+    // Refills a band of rows of storage already of the texture's size.
+    void UploadRows(const Texture& texture, TextureRows rows);
+    void SetSampling(const Texture& texture);
     void MakeTarget(GlTarget& target, int width, int height, int depthBits);
     void DeleteTarget(GlTarget& target);
 
     struct GlTexture {
         GLuint name = 0;
         uint64_t revision = 0;
+        int width = 0;  // of the storage; 0 before the first upload
+        int height = 0;
     };
     GlDevice& device_;
     RenderStats& stats_;

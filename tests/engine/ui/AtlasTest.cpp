@@ -105,6 +105,24 @@ TEST(TextureAtlasTest, PacksRowsWithMarginsAndReportsWhenFull) {
     EXPECT_EQ(image.At(7, 1).a, 0) << "the margin between pictures stays clear";
 }
 
+TEST(TextureAtlasTest, AFlushHandsTheTextureOnlyTheRowsOfPicturesAddedSinceTheLast) {
+    TextureAtlas atlas(32, 1);
+    const std::vector<uint8_t> ink(60, 200);
+    atlas.AddCoverage(10, 4, ink.data());
+    atlas.Flush();
+    const Texture& texture = *atlas.GetTexture();
+    const uint64_t flushed = texture.Revision();
+    atlas.AddCoverage(10, 6, ink.data());  // beside the first: rows 1 to 7 from the top
+    atlas.AddCoverage(20, 3, ink.data());  // a new row below them: rows 8 to 11
+    atlas.Flush();
+    EXPECT_EQ(texture.ChangedRowsSince(flushed), (TextureRows{1, 10}));
+    EXPECT_EQ(texture.GetImage().At(1, 10).a, 200);
+
+    const uint64_t settled = texture.Revision();
+    atlas.Flush();
+    EXPECT_EQ(texture.Revision(), settled) << "a flush with nothing new changes nothing";
+}
+
 TEST(GlyphCacheTest, GlyphsAreDrawnOncePerSizeAndGoOnNewPagesWhenOneIsFull) {
     auto font = Font::Load(std::string(BS_RESOURCE_DIR) + "/Fonts/DejaVuSans.ttf");
     GlyphCache cache;
