@@ -250,13 +250,15 @@ void Sequence::DrawFloor() {
     if (levels) levels->SetBlocksCount(static_cast<int>(sequence->size()) - index);
 }
 
-void Sequence::StartFirstFloor() {
+bool Sequence::StartFirstFloor() {
+    if (!preparedSequence) return false;
     if (map_.cur) floorsHistory.push_back(map_.cur->settings);
     sequence = std::move(preparedSequence);
     index = preparedSequenceIndex;
     prepared = nullptr;
     preparedSequence.reset();
     preparedSequenceIndex = 0;
+    return true;
 }
 
 std::shared_ptr<FloorSettings> Sequence::GetHistoryLevel(int level) const {

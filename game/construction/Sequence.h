@@ -115,8 +115,9 @@ public:
     // Starts a location without floors: the ground floor "hall" is placed, its tiles shown, and
     // the rest of its stream parked until the first floor is queued.
     void PrepareFirstLevel();
-    // Releases the parked ground floor.
-    void StartFirstFloor();
+    // Releases the parked ground floor; false, and nothing changes, when none is parked (it was
+    // released already), so a second floor ordered before the first block cannot start it again.
+    bool StartFirstFloor();
     // Entry `level` of the floor history, or null past the end; throws std::invalid_argument for a
     // negative level.
     std::shared_ptr<FloorSettings> GetHistoryLevel(int level) const;

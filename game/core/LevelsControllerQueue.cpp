@@ -124,11 +124,12 @@ void LevelsController::QueueFloor(TypeFloor* type, engine::GameObject* icon, Add
         ui->AddToFloorsQueue(type->index, icon, true);
     }
     if (Sequence* sequence = Controller::sequence) {
-        if (levelsCount > 0) {
-            sequence->CheckForNext();
-        } else {
-            sequence->StartFirstFloor();
+        // A location without floors starts its parked ground floor with the first floor queued;
+        // a floor queued after that, even before the ground floor's first block, waits its turn.
+        if (levelsCount == 0 && sequence->StartFirstFloor()) {
             if (Controller::mesh) Controller::mesh->Resume();
+        } else {
+            sequence->CheckForNext();
         }
     }
     if (Controller::sound) Controller::sound->PlayAddToQueue();

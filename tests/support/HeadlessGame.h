@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameScene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
+
+namespace tests {
+
+// The whole game built as its own start builds it, headless on the null renderer with silent
+// sound, for scenarios that drive the real classes frame by frame.
+class HeadlessGame : public ::testing::Test {
+protected:
+    static constexpr double FRAME = 1.0 / 30.0;
+
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
+    std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<engine::Application> application;
+
+    void SetUp() override {
+        engine::Resources::SetRoot(BS_RESOURCE_DIR);
+        engine::Platform::SetCurrent(&platform);
+        engine::AudioDevice::SetCurrent(audio.get());
+        scene = std::make_unique<engine::Scene>();
+        application = std::make_unique<engine::Application>(*scene);
+        application->SetPollHook([this] { platform.PollEvents(*application); });
+        app::GameScene::Build(*scene, app::CommandLine{});
+    }
+    void TearDown() override {
+        application.reset();
+        scene.reset();
+        engine::AudioDevice::SetCurrent(nullptr);
+        engine::Platform::SetCurrent(nullptr);
+    }
+
+    game::LevelsController& Levels() const { return *game::Controller::levels; }
+
+    // Runs frames until `done` holds, at most `frames` of them; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            application->RunFrame(FRAME);
+        }
+        return done();
+    }
+};
+
+}  // namespace tests
