@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,7 +77,10 @@ public:
     int levelsCount = 0;
     double levelsMultiplier = 1;
     int currentFloor = -1;
-    std::vector<Character> characters;
+    // The player's characters in the order they were gained. Entries are never moved: a floor's
+    // character places and the character blocks in the air point at them, while a prize may add
+    // one at any moment.
+    std::deque<Character> characters;
 
     // --- floor types ---
     CostTable costAndProfit;

@@ -179,12 +179,7 @@ void LevelsController::UpgradeCharacter(const std::shared_ptr<const CharacterInf
             return;
         }
     }
-    // The current floor's character places point into `characters`; a growing list may move, so
-    // they are pointed at the moved entries again.
-    std::vector<std::ptrdiff_t> places;
-    for (const Character* place : allNpcs) places.push_back(place ? place - characters.data() : -1);
     characters.push_back(Character{1, info});
-    for (size_t i = 0; i < places.size(); ++i) allNpcs[i] = places[i] < 0 ? nullptr : &characters[places[i]];
 }
 
 void LevelsController::TapChallengeVideoPressed(const TapChallengeResult& result, glm::vec2 from) {

@@ -28,6 +28,7 @@
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
+#include "tests/support/LevelsRelay.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ constexpr int MAX_FRAMES = 60 * 60 * 30;  // an hour of game time is far more th
 // Stands between the block world and the level controller and checks the coin rule on the way:
 // every coin is worth money per block x blocks x multiplier when it is made, and what arrives is
 // credited once, in full.
-class CoinAudit : public game::BlockWorldHost {
+class CoinAudit : public game::LevelsRelay {
 public:
-    explicit CoinAudit(game::LevelsController& levels) : levels(levels) {}
+    using LevelsRelay::LevelsRelay;
 
     double CalculatePointsForCount(int count) const override {
         double value = levels.CalculatePointsForCount(count);
@@ -63,22 +64,7 @@ public:
         ++floorsFinished;
         levels.EndOfTheLevel(level);
     }
-    void FirstBlockOfTheFloor() override { levels.FirstBlockOfTheFloor(); }
-    void CreateLastBlockOfTheFloor(int level) override { levels.CreateLastBlockOfTheFloor(level); }
-    void PullProfit(const glm::vec3& position) override { levels.PullProfit(position); }
-    const game::Character* IsItBonus() override { return levels.IsItBonus(); }
-    void FalledCharacter(const game::Character& character, const glm::vec3& position) override {
-        levels.FalledCharacter(character, position);
-    }
-    void ResourceFlew(int index, double value) override { levels.ResourceFlew(index, value); }
-    void IsHoldButNothingToBuild() override { levels.IsHoldButNothingToBuild(); }
-    int LevelsCount() const override { return levels.LevelsCount(); }
-    bool IsScrollMode() const override { return levels.IsScrollMode(); }
-    bool IsSpeedBoostOn() const override { return levels.IsSpeedBoostOn(); }
-    bool IsDoubleSpeedOn() const override { return levels.IsDoubleSpeedOn(); }
-    bool IsHoldManagerOn() const override { return levels.IsHoldManagerOn(); }
 
-    game::LevelsController& levels;
     mutable long blocksInCoins = 0;
     mutable double coinsMade = 0;
     mutable int coinCount = 0;
