@@ -25,6 +25,8 @@ struct HttpRequest {
     std::vector<uint8_t> body;                // POST body, sent as is
     std::chrono::milliseconds timeout{10000}; // for the whole exchange, connection included
     std::size_t maxBodyBytes = 16u << 20;     // a longer answer is cut off and reported as an error
+    std::string caFile;                       // PEM certificates to trust instead of the system's
+                                              // (a self-signed local server); empty: the system's
 };
 
 // What came back. `error` is empty only for a completed exchange with a 2xx status; otherwise it
