@@ -53,13 +53,27 @@ std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& path) {
 
 void AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::filesystem::path temp = TempPath(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail(temp, "open");
-    WriteAll(fd, bytes.data(), bytes.size(), temp);
-    if (::fsync(fd) != 0) CloseAndFail(fd, temp, "fsync");
-    if (::close(fd) != 0) Fail(temp, "close");
+    // A temporary left by a crash (or planted there) is removed, not opened: unlink takes away a
+    // symbolic link itself, never the file it points to.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) Fail(temp, "removing the old temporary file");
+    if (!WriteNew(temp, bytes)) {
+        errno = EEXIST;
+        Fail(temp, "open");
+    }
     if (std::rename(temp.c_str(), path.c_str()) != 0) Fail(path, "rename");
     SyncFolder(path);
+}
+
+bool AtomicFile::WriteNew(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        Fail(path, "open");
+    }
+    WriteAll(fd, bytes.data(), bytes.size(), path);
+    if (::fsync(fd) != 0) CloseAndFail(fd, path, "fsync");
+    if (::close(fd) != 0) Fail(path, "close");
+    return true;
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {

@@ -1,6 +1,8 @@
 // The moments of a floor's life as the level controller sees them: counted when its first block
 // is spawned, its yield shared among its character places, blocks landing, the last block spawned,
 // touching down and settling; and the upgrades of floor types with the cheapest-upgrade offer.
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "game/construction/MapGenerator.h"
 #include "game/construction/MeshController.h"
@@ -239,7 +241,12 @@ void LevelsController::CheckAppStoreReview() {
     if (!levels.Empty() || (Controller::sequence && Controller::sequence->HasNext())) return;
     PlatformsFeatures::ShowRequestReview();
     prefs.SetInt("last_rated_level", levelsCount);
-    prefs.Save();
+    // A store that cannot be written keeps the value for this run: the end of a floor must not fail.
+    try {
+        prefs.Save();
+    } catch (const engine::FileError& error) {
+        engine::Log::Warning("the rating prompt's floor is not saved: {}", error.what());
+    }
 }
 
 }  // namespace game

@@ -18,10 +18,13 @@
 namespace tests {
 
 // The whole game built as its own start builds it, headless on the null renderer with silent
-// sound, for scenarios that drive the real classes frame by frame.
+// sound, for scenarios that drive the real classes frame by frame. A derived fixture may set the
+// command line (autoplay, ...) before SetUp builds the game.
 class HeadlessGame : public ::testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 30.0;
+
+    app::CommandLine commandLine;
 
     engine::HeadlessPlatform platform;
     std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
@@ -35,7 +38,7 @@ protected:
         scene = std::make_unique<engine::Scene>();
         application = std::make_unique<engine::Application>(*scene);
         application->SetPollHook([this] { platform.PollEvents(*application); });
-        app::GameScene::Build(*scene, app::CommandLine{});
+        app::GameScene::Build(*scene, commandLine);
     }
     void TearDown() override {
         application.reset();

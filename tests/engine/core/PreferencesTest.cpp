@@ -1,7 +1,11 @@
 #include "engine/core/Preferences.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -80,9 +84,6 @@ TEST(PreferencesDamage, TornOrGarbageFileReadsAsEmptyWithAWarning) {
         {"empty", ""},
         {"garbage", std::string("\x00\xff\x13garbage", 10)},
         {"not an object", "[1, 2, 3]"},
-        {"untyped entry", R"({"sound": 1})"},
-        {"wrong value type", R"({"sound": {"int": "one"}})"},
-        {"int too large", R"({"sound": {"int": 99999999999}})"},
     };
     for (const Case& c : cases) {
         tests::TempFolder folder("prefs");
@@ -98,6 +99,123 @@ TEST(PreferencesDamage, TornOrGarbageFileReadsAsEmptyWithAWarning) {
         prefs.Save();
         EXPECT_EQ(Preferences(file).GetInt("sound"), 1) << c.what;
     }
+}
+
+TEST(PreferencesDamage, AnEntryThatCannotBeReadIsDroppedAloneAndReported) {
+    struct Case {
+        const char* what;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"untyped", "1"},
+        {"int as text", R"({"int": "one"})"},
+        {"int above 32 bits", R"({"int": 99999999999})"},
+        {"int below 32 bits", R"({"int": -99999999999})"},
+        {"int that wraps in 64 bits", R"({"int": 18446744073709551615})"},
+        {"float as other text", R"({"float": "abc"})"},
+        {"float beyond a float", R"({"float": 1e300})"},
+        {"two types", R"({"int": 1, "float": 2})"},
+    };
+    for (const Case& c : cases) {
+        tests::TempFolder folder("prefs");
+        const std::string content =
+            std::string(R"({"sound": {"int": 0}, "bad": )") + c.entry + R"(, "name": {"string": "cat"}})";
+        const auto file = folder.Write("p.json", content);
+        tests::LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.GetInt("sound", 1), 0) << c.what;
+        EXPECT_EQ(prefs.GetString("name"), "cat") << c.what;
+        EXPECT_FALSE(prefs.HasKey("bad")) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::WARNING, "'bad'")) << c.what;
+        EXPECT_EQ(folder.Read("p.json.damaged"), content) << c.what;
+        EXPECT_EQ(prefs.KeptFileReason(), "") << c.what;
+    }
+}
+
+TEST(PreferencesDamage, EachDamagedFileKeepsACopyOfItsOwn) {
+    tests::TempFolder folder("prefs");
+    const auto file = folder.Write("p.json", "first damage {");
+    Preferences prefs(file);
+    folder.Write("p.json", "second damage [");
+    prefs.Reload();
+    folder.Write("p.json", "third damage (");
+    prefs.Reload();
+    EXPECT_EQ(folder.Read("p.json.damaged"), "first damage {");
+    EXPECT_EQ(folder.Read("p.json.damaged.2"), "second damage [");
+    EXPECT_EQ(folder.Read("p.json.damaged.3"), "third damage (");
+}
+
+TEST(PreferencesDamage, AFileThatCannotBeReadIsKeptAndNeverReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"a pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to itself",
+         [](const auto& path) { std::filesystem::create_symlink(path.filename(), path); }},
+    };
+    for (const Case& c : cases) {
+        tests::TempFolder folder("prefs");
+        const auto file = folder / "p.json";
+        c.make(file);
+        tests::LogCapture log;
+        std::optional<Preferences> prefs;
+        ASSERT_NO_THROW(prefs.emplace(file)) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::ERROR, file.string())) << c.what;
+        EXPECT_NE(prefs->KeptFileReason(), "") << c.what;
+        prefs->SetInt("sound", 0);  // the run goes on with what it sets
+        EXPECT_EQ(prefs->GetInt("sound", 1), 0) << c.what;
+        EXPECT_THROW(prefs->Save(), engine::FileError) << c.what;
+        const auto status = std::filesystem::symlink_status(file);
+        EXPECT_NE(status.type(), std::filesystem::file_type::regular) << c.what << ": replaced";
+        EXPECT_FALSE(std::filesystem::exists(folder / "p.json.damaged")) << c.what;
+    }
+}
+
+TEST(PreferencesDamage, ADamagedFileWithoutRoomForACopyIsKept) {
+    tests::TempFolder folder("prefs");
+    const auto file = folder.Write("p.json", R"({"sound": {"int": 0}, "bad": 1})");
+    // Every name a copy could take is already used: overwriting one would lose an earlier copy.
+    folder.Write("p.json.damaged", "older");
+    for (int copy = 2; copy <= 99; ++copy) folder.Write("p.json.damaged." + std::to_string(copy), "older");
+    tests::LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.GetInt("sound", 1), 0);  // the readable entries are still used
+    EXPECT_TRUE(log.Contains(LogLevel::ERROR, "no copy"));
+    EXPECT_THROW(prefs.Save(), engine::FileError);
+    EXPECT_EQ(folder.Read("p.json"), R"({"sound": {"int": 0}, "bad": 1})");
+    EXPECT_EQ(folder.Read("p.json.damaged"), "older");
+}
+
+TEST(PreferencesDamage, AValueOfAnotherTypeIsReportedOncePerKey) {
+    tests::TempFolder folder("prefs");
+    Preferences prefs(folder.Write("p.json", R"({"quality": {"string": "high"}, "sound": {"float": 1}})"));
+    tests::LogCapture log;
+    EXPECT_EQ(prefs.GetInt("quality", 1), 1);
+    EXPECT_EQ(prefs.GetInt("quality", 1), 1);
+    EXPECT_EQ(prefs.GetInt("sound", 0), 0);
+    int warnings = 0;
+    for (const auto& entry : log.Entries()) warnings += entry.level == LogLevel::WARNING;
+    EXPECT_EQ(warnings, 2);
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "'quality'"));
+    EXPECT_TRUE(log.Contains(LogLevel::WARNING, "'sound'"));
+}
+
+TEST(PreferencesDamage, APlantedLinkAtTheTemporaryNameIsNotFollowed) {
+    tests::TempFolder folder("prefs");
+    const auto victim = folder.Write("victim", "must stay");
+    const auto file = folder / "p.json";
+    std::filesystem::create_symlink(victim, engine::AtomicFile::TempPath(file));
+    Preferences prefs(file);
+    prefs.SetInt("sound", 1);
+    prefs.Save();
+    EXPECT_EQ(folder.Read("victim"), "must stay");
+    EXPECT_EQ(Preferences(file).GetInt("sound"), 1);
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(engine::AtomicFile::TempPath(file))));
 }
 
 TEST(PreferencesDamage, LeftoverTempFileIsIgnored) {
