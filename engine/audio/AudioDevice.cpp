@@ -45,4 +45,13 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClipResource(const std::string& path
   return LoadClip(path, Resources::LoadBytes(path));
 }
 
+std::shared_ptr<AudioClip> AudioDevice::LoadClipResourceOrSkip(const std::string& path) {
+  try {
+    return LoadClipResource(path);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("sound \"{}\" is skipped: {}", path, error.what());
+    return nullptr;
+  }
+}
+
 }  // namespace engine

@@ -41,6 +41,9 @@ class AudioDevice {
   // with a warning naming the path, when there is no such resource. Throws naming the path when
   // the file cannot be read or decoded.
   std::shared_ptr<AudioClip> LoadClipResource(const std::string& path);
+  // LoadClipResource for lists of sounds, where one bad file must not stop the rest: a file that
+  // cannot be read or decoded is also nullptr, with a warning naming it and why.
+  std::shared_ptr<AudioClip> LoadClipResourceOrSkip(const std::string& path);
   // A new stopped source with no clip, volume 1, pitch 1, straight to the output.
   virtual std::unique_ptr<AudioSource> CreateSource() = 0;
   // Holds or continues every sound at once (the application going to the background).

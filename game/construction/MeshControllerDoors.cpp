@@ -15,7 +15,7 @@ Door* MeshController::GetAsDoor(int x, int /*y*/, int z) const {
 
 void MeshController::PlayDoorClip(DoorSound doorSound) {
     if (lastDoorTime >= 0.0f) return;
-    lastDoorTime = engine::Random::Shared().Range(0.5f, 2.0f);
+    lastDoorTime = SoundController::SoundRandom().Range(0.5f, 2.0f);
     if (sound) sound->Play(doorSound);
 }
 

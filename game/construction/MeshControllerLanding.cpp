@@ -69,7 +69,8 @@ void MeshController::PlayLandingSound(const BlockInfo& info, const std::string& 
     if (!sound) return;
     std::optional<float> pitch;
     if ((info.mask & BlockOrderMask::FLOOR_OR_CEILING) == 0 && blocksSpeed <= 5) {
-        pitch = 0.9f + 0.5f * static_cast<float>(info.parameters.y) + engine::Random::Shared().Range(-0.1f, 0.1f);
+        pitch = 0.9f + 0.5f * static_cast<float>(info.parameters.y) +
+                SoundController::SoundRandom().Range(-0.1f, 0.1f);
     }
     sound->PlayClipForMaterial(soundName, pitch, position);
 }

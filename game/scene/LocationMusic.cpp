@@ -23,9 +23,10 @@ void LocationMusic::LoadDefaultClips() {
     static constexpr const char* LOCATION_TRACKS[] = {"Music/earth", "Music/earth_high", "Music/earth_top",
                                                       "Music/moon"};
     if (locationsMusic.empty())
-        for (const char* path : LOCATION_TRACKS) locationsMusic.push_back(device->LoadClipResource(path));
-    if (!rushMusic) rushMusic = device->LoadClipResource("Music/rush");
-    if (!tapMusic) tapMusic = device->LoadClipResource("Music/tap");
+        for (const char* path : LOCATION_TRACKS)
+            locationsMusic.push_back(device->LoadClipResourceOrSkip(path));
+    if (!rushMusic) rushMusic = device->LoadClipResourceOrSkip("Music/rush");
+    if (!tapMusic) tapMusic = device->LoadClipResourceOrSkip("Music/tap");
 }
 
 void LocationMusic::Awake() {

@@ -5,6 +5,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace engine {
+class Random;
+}  // namespace engine
+
 namespace game {
 
 // The door clips.
@@ -15,6 +19,11 @@ enum class DoorSound { OPEN = 0, CLOSE = 1 };
 class SoundController {
 public:
     virtual ~SoundController() = default;
+
+    // The generator of every sound choice: variants, random pitches, the spacing of door sounds. It
+    // is kept apart from the game's shared generator, so a seed plays the same game whichever sounds
+    // load and play.
+    static engine::Random& SoundRandom();
     // A block of material `sound` landed at `position`; without a pitch the controller picks one.
     virtual void PlayClipForMaterial(const std::string& sound, std::optional<float> pitch,
                                      const glm::vec3& position) = 0;

@@ -81,9 +81,9 @@ void SoundEffects::LoadSoundList() {
             name.pop_back();
         begin = end + 1;
         if (name.empty()) continue;
-        // A listed clip without its resource is skipped (the device logs it); the sound's other
-        // variants still play.
-        EventClips::Clip clip = device->LoadClipResource("Sounds/" + name);
+        // A listed clip that is missing or damaged is skipped (the device logs it); the rest of the
+        // list and the sound's other variants still play.
+        EventClips::Clip clip = device->LoadClipResourceOrSkip("Sounds/" + name);
         if (clip) sounds[SoundName(name)].push_back(std::move(clip));
     }
 }
@@ -119,7 +119,7 @@ engine::AudioSource* SoundEffects::PlayClip(const EventClips::Clip& clip, std::o
     Pooled& pooled = GetAudioSourceFromPool();
     pooled.object->GetTransform().SetPosition(position);
     engine::AudioSource& source = *pooled.source;
-    const float chosenPitch = pitch ? *pitch : 1.0f + engine::Random::Shared().Range(-0.5f, 0.2f);
+    const float chosenPitch = pitch ? *pitch : 1.0f + SoundRandom().Range(-0.5f, 0.2f);
     source.SetPitch(chosenPitch);
     source.SetClip(clip);
     source.SetLoop(false);
@@ -146,7 +146,7 @@ void SoundEffects::PlayClipForMaterial(const std::string& sound, std::optional<f
     auto found = sounds.find(sound);
     if (found == sounds.end()) return;
     const std::vector<EventClips::Clip>& variants = found->second;
-    const int index = engine::Random::Shared().Range(0, static_cast<int>(variants.size()));
+    const int index = SoundRandom().Range(0, static_cast<int>(variants.size()));
     PlayClip(variants[index], pitch, true, 1.0f, position);
 }
 

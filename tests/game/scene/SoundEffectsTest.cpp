@@ -14,6 +14,7 @@
 #include "game/scene/AnimationEvents.h"
 #include "game/scene/SoundEffects.h"
 #include "tests/game/scene/SoundFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,33 @@ TEST_F(SoundEffectsTest, TheListGroupsVariantsInListOrderAndSkipsWhatIsMissing) 
     sound->PlayClipForMaterial("wood", 1.0f, glm::vec3(0));
     sound->PlayAddToQueue();
     EXPECT_TRUE(Playing().empty()) << "a missing material and an unset event clip play nothing";
+}
+
+TEST_F(SoundEffectsTest, ADamagedClipIsSkippedByNameAndTheRestOfTheListLoads) {
+    WriteSoundList("glass1\nbroken1\nnoise\nglass2\nwood1\n", {"glass1", "glass2", "wood1"});
+    folder.Write("Sounds/broken1.wav", "RIFF\x01\x02");                  // cut short
+    folder.Write("Sounds/noise.ogg", "OggS" + std::string(95, '\x7f'));  // not a Vorbis stream
+    tests::LogCapture log;
+    sound = scene.CreateObject("Sound")->AddComponent<SoundEffects>(&device);
+    EXPECT_EQ(sound->Sounds().at("glass").size(), 2u);
+    EXPECT_EQ(sound->Sounds().count("wood"), 1u);
+    EXPECT_EQ(sound->Sounds().count("broken"), 0u);
+    EXPECT_EQ(sound->Sounds().count("noise"), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "\"Sounds/broken1\" is skipped"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "\"Sounds/noise\" is skipped"));
+}
+
+TEST_F(SoundEffectsTest, SoundChoicesLeaveTheGamesRandomSequenceAlone) {
+    MakeSounds();
+    engine::Random::Shared().Seed(11);
+    for (int i = 0; i < 20; ++i) {
+        sound->PlayClipForMaterial("wood", std::nullopt, glm::vec3(0));
+        sound->Play(DoorSound::OPEN);
+        sound->Play("glass");
+        RunSeconds(1);
+    }
+    engine::Random untouched(11);
+    EXPECT_EQ(engine::Random::Shared().NextUInt(), untouched.NextUInt());
 }
 
 TEST_F(SoundEffectsTest, EachEventPlaysItsClipOnceAtPitchOneStraightOut) {
