@@ -1,15 +1,53 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <type_traits>
 
 namespace app {
 namespace {
 
+// What is wrong with `text` as a number of type T, or "" when `out` holds its value.
 template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
+std::string ReadNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if (ec == std::errc::result_out_of_range)
+        return !text.empty() && text[0] == '-' ? "too small" : "too large";
+    if (ec != std::errc() || ptr != end) return std::is_integral_v<T> ? "not a whole number" : "not a number";
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return "not a finite number";
+    }
+    return "";
+}
+
+// Reads the value of `flag` into `out`: a number of type T from `min` to `max`. The error says
+// what the flag needs, what it got and why that does not do.
+template <typename T>
+std::optional<std::string> ReadValue(const std::string& flag, const std::string& needs,
+                                     const std::optional<std::string>& text, T min, T max,
+                                     std::optional<T>& out) {
+    const std::string wanted = flag + " needs " + needs;
+    if (!text) return wanted;
+    T value{};
+    std::string problem = ReadNumber(*text, value);
+    if (problem.empty() && value < min) problem = "too small";
+    if (problem.empty() && value > max) problem = "too large";
+    if (!problem.empty()) return wanted + ", got '" + *text + "' (" + problem + ")";
+    out = value;
+    return std::nullopt;
+}
+
+// Reads the value of a flag that names a file or folder; an empty name is refused.
+std::optional<std::string> ReadName(const std::string& flag, const std::string& needs,
+                                    const std::optional<std::string>& text, std::string& out) {
+    if (!text) return flag + " needs " + needs;
+    if (text->empty()) return flag + " needs " + needs + ", got ''";
+    out = *text;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -17,12 +55,12 @@ bool ParseNumber(const std::string& text, T& out) {
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) -> bool {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
+        // The argument after a flag, or nothing when the flag is the last one.
+        auto next = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
         };
-        std::string text;
+        std::optional<std::string> error;
         if (arg == "--help" || arg == "-h") {
             help = true;
         } else if (arg == "--headless") {
@@ -32,28 +70,42 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (arg == "--autoplay") {
             autoplay = true;
         } else if (arg == "--resources") {
-            if (!value(resources)) return "--resources needs a folder";
+            error = ReadName(arg, "a folder", next(), resources);
         } else if (arg == "--screenshot") {
-            if (!value(screenshot)) return "--screenshot needs a file name";
+            error = ReadName(arg, "a file name", next(), screenshot);
         } else if (arg == "--frames") {
-            long n = 0;
-            if (!value(text) || !ParseNumber(text, n) || n < 0) return "--frames needs a count >= 0, got '" + text + "'";
-            frames = n;
+            error = ReadValue(arg, "a count from 0 up", next(), 0L, std::numeric_limits<long>::max(), frames);
         } else if (arg == "--minutes") {
-            double m = 0;
-            if (!value(text) || !ParseNumber(text, m) || m < 0) return "--minutes needs a number >= 0, got '" + text + "'";
-            minutes = m;
+            error = ReadValue(arg, "a number of minutes from 0 to " + std::to_string(MAX_MINUTES), next(),
+                              0.0, double(MAX_MINUTES), minutes);
         } else if (arg == "--floors" || arg == "--blocks-per-click") {
-            int n = 0;
-            if (!value(text) || !ParseNumber(text, n) || n < 1) return arg + " needs a count >= 1, got '" + text + "'";
-            (arg == "--floors" ? floors : blocksPerClick) = n;
+            error = ReadValue(arg, "a count from 1 up", next(), 1, std::numeric_limits<int>::max(),
+                              arg == "--floors" ? floors : blocksPerClick);
         } else if (arg == "--seed") {
-            unsigned s = 0;
-            if (!value(text) || !ParseNumber(text, s)) return "--seed needs a whole number, got '" + text + "'";
-            seed = s;
+            error = ReadValue(arg, "a whole number from 0 up", next(), 0u,
+                              std::numeric_limits<unsigned>::max(), seed);
         } else {
-            return "unknown argument '" + arg + "' (see --help)";
+            error = "unknown argument '" + arg + "' (see --help)";
         }
+        if (error) return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CommandLine::CheckPaths() const {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (!resources.empty() && !fs::is_directory(resources, ignored)) {
+        return "--resources: '" + resources + "' " +
+               (fs::exists(resources, ignored) ? "is not a folder" : "does not exist");
+    }
+    if (!screenshot.empty()) {
+        const fs::path folder =
+            fs::path(screenshot).has_parent_path() ? fs::path(screenshot).parent_path() : ".";
+        const std::string cannot = "--screenshot: cannot write '" + screenshot + "': ";
+        if (!fs::is_directory(folder, ignored))
+            return cannot + "the folder '" + folder.string() + "' does not exist";
+        if (fs::is_directory(screenshot, ignored)) return cannot + "it is a folder";
     }
     return std::nullopt;
 }

@@ -6,9 +6,13 @@
 
 namespace app {
 
-// The game's command line. Unknown flags are an error, so a typo never starts a game the
-// player did not ask for.
+// The game's command line. Unknown flags and values that cannot be meant (empty names, numbers
+// that are not finite or do not fit) are an error, so a typo never starts a game the player did
+// not ask for, nor a run that never ends.
 struct CommandLine {
+    // The longest --minutes: about two years of game time, far beyond any real run.
+    static constexpr long MAX_MINUTES = 1000000;
+
     std::string resources;        // resource folder; empty means the build's own
     bool headless = false;        // null renderer and silent audio, no window
     std::optional<long> frames;   // stop after this many frames
@@ -23,6 +27,9 @@ struct CommandLine {
 
     // Parses argv; returns an error message naming the bad argument, or nothing.
     std::optional<std::string> Parse(const std::vector<std::string>& args);
+    // Checks the files the arguments name before a run starts: the resource folder must exist and
+    // the screenshot's folder too. Returns an error message naming the path and why, or nothing.
+    std::optional<std::string> CheckPaths() const;
     static std::string Usage();
 };
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,15 @@
 int main(int argc, char** argv) {
     app::CommandLine commandLine;
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (auto error = commandLine.Parse(args)) {
-        std::fprintf(stderr, "brickspire: %s\n", error->c_str());
-        return 2;
-    }
-    if (commandLine.help) {
+    std::optional<std::string> error = commandLine.Parse(args);
+    if (!error && commandLine.help) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
+    }
+    if (!error) error = commandLine.CheckPaths();
+    if (error) {
+        std::fprintf(stderr, "brickspire: %s\n", error->c_str());
+        return 2;
     }
     if (commandLine.showcase) return app::RunShowcase(commandLine);
     return app::RunGame(commandLine);

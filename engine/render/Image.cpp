@@ -8,6 +8,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/core/AtomicFile.h"
+
 namespace engine {
 
 Image::Image(int w, int h, glm::u8vec4 fill) : width(w), height(h), pixels(size_t(w) * h * 4) {
@@ -63,8 +65,21 @@ Image Image::LoadPng(const std::string& path) {
 }
 
 void Image::WritePng(const std::string& path) const {
-    if (Empty() || !stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        throw std::runtime_error("cannot write image " + path);
+    std::vector<uint8_t> png;
+    auto append = [](void* target, void* data, int size) {
+        auto& out = *static_cast<std::vector<uint8_t>*>(target);
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    if (Empty() || !stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4)) {
+        throw std::runtime_error("cannot write image " + path + ": cannot encode a " + std::to_string(width) +
+                                 "x" + std::to_string(height) + " picture");
+    }
+    // The file system's own reason reaches the message (a missing folder, no permission, a full disk).
+    try {
+        AtomicFile::Write(path, png);
+    } catch (const FileError& error) {
+        throw std::runtime_error("cannot write image " + path + ": " + error.what());
     }
 }
 

@@ -58,6 +58,17 @@ TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(back.pixels, image.pixels);
 }
 
+TEST(ImageTest, APictureThatCannotBeWrittenSaysWhy) {
+    try {
+        Image(2, 2).WritePng("/nonexistent/shot.png");
+        FAIL() << "written into a missing folder";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("/nonexistent/shot.png"), std::string::npos) << message;
+        EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    }
+}
+
 TEST(ImageTest, FlippingSwapsRowsTopToBottom) {
     Image image(1, 3);
     image.Set(0, 0, {1, 0, 0, 255});
