@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace game {
 
@@ -36,28 +37,38 @@ public:
         return static_cast<uint16_t>(low | (high << 8));
     }
 
+    // A LEB128 byte length, then that many bytes. The length must fit 32 bits and the bytes left.
     std::string Text(const char* what) {
-        uint32_t length = 0;
+        const std::size_t start = pos_;
+        uint64_t length = 0;
         for (int i = 0;; ++i) {
             if (i == LayoutFormat::MAX_LENGTH_BYTES)
-                Fail(std::string("has an overlong length prefix in ") + what);
+                Fail(std::string("has an overlong length prefix in ") + what, start);
             uint8_t part = Byte(what);
-            length |= static_cast<uint32_t>(part & 0x7F) << (7 * i);
+            length |= static_cast<uint64_t>(part & 0x7F) << (7 * i);
             if ((part & 0x80) == 0) break;
+        }
+        if (length > UINT32_MAX) {
+            Fail(std::string("has a text length of ") + std::to_string(length) + " in " + what +
+                     ", more than 32 bits hold",
+                 start);
         }
         if (length > bytes_.size() - pos_) {
             Fail(std::string("has a text of ") + std::to_string(length) + " bytes in " + what + " but only " +
-                 std::to_string(bytes_.size() - pos_) + " remain");
+                     std::to_string(bytes_.size() - pos_) + " remain",
+                 start);
         }
         std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
         pos_ += length;
         return text;
     }
 
-    [[noreturn]] void Fail(const std::string& problem) const {
+    // Fails at byte `at` of the layout, by default where the reading stands.
+    [[noreturn]] void Fail(const std::string& problem, std::size_t at) const {
         throw LayoutFormatError("Layout '" + std::string(name_) + "' " + problem + " (at byte " +
-                                std::to_string(pos_) + ")");
+                                std::to_string(at) + ")");
     }
+    [[noreturn]] void Fail(const std::string& problem) const { Fail(problem, pos_); }
 
 private:
     const std::vector<uint8_t>& bytes_;

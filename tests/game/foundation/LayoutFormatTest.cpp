@@ -124,7 +124,12 @@ TEST(LayoutFormat, RejectsBadBytes) {
         {"negative furniture level", levelOutside, "furniture[0]"},
         {"length prefix longer than five bytes", OneFurniture(0x40, {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}),
          "overlong"},
-        {"length past the end", OneFurniture(0x40, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), "remain"},
+        {"length past the end", OneFurniture(0x40, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), "remain (at byte 22)"},
+        // Five LEB128 bytes carry 35 bits: the fifth byte's high bits must not be dropped.
+        {"length of exactly 2^32", OneFurniture(0x40, {0x80, 0x80, 0x80, 0x80, 0x10}),
+         "length of 4294967296 in furniture, more than 32 bits hold (at byte 22)"},
+        {"length of 2^32 + 3", OneFurniture(0x40, {0x83, 0x80, 0x80, 0x80, 0x10, 'a', 'b', 'c'}),
+         "more than 32 bits hold (at byte 22)"},
     };
     for (const Case& c : cases) {
         try {
