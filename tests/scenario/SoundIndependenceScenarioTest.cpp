@@ -4,30 +4,45 @@
 
 #include <string>
 
+#include "app/Autoplay.h"
+#include "engine/core/Random.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/Sequence.h"
-#include "game/core/LevelsController.h"
-#include "game/foundation/Controller.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
 
 constexpr int FLOORS = 6;
+constexpr unsigned SEED = 11;
 
-// The floors built, with their layouts, palettes and turns, and the coins, after FLOORS floors.
-std::string PlayedGame(bool withSound) {
-    tests::HeadlessGame game(11);
-    if (!withSound) game::Controller::mesh->sound = nullptr;
-    EXPECT_EQ(game.Play(FLOORS), FLOORS);
-    std::string played = std::to_string(game::Controller::levels->points) + " coins:";
-    for (const auto& floor : game::Controller::sequence->floorsHistory) {
-        played += " " + floor->layoutName + "/" + floor->paletteName + "/" + std::to_string(floor->deg);
+class SoundIndependenceScenario : public tests::HeadlessGame {
+protected:
+    SoundIndependenceScenario() {
+        engine::Random::Shared().Seed(SEED);
+        commandLine.autoplay = true;
     }
-    return played;
-}
 
-TEST(SoundIndependenceScenario, ASeedBuildsTheSameFloorsWithAndWithoutSound) {
-    EXPECT_EQ(PlayedGame(true), PlayedGame(false));
+    // Plays the game built by SetUp for FLOORS floors: the floors built, with their layouts,
+    // palettes and turns, and the coins.
+    std::string Played(bool withSound) {
+        scene->FindObjectOfType<app::Autoplay>()->alwaysHold = true;
+        if (!withSound) game::Controller::mesh->sound = nullptr;
+        EXPECT_TRUE(RunUntil([&] { return Levels().levelsCount >= FLOORS; }, 60 * 60 * 30));
+        std::string played = std::to_string(Levels().points) + " coins:";
+        for (const auto& floor : game::Controller::sequence->floorsHistory) {
+            played += " " + floor->layoutName + "/" + floor->paletteName + "/" + std::to_string(floor->deg);
+        }
+        return played;
+    }
+};
+
+TEST_F(SoundIndependenceScenario, ASeedBuildsTheSameFloorsWithAndWithoutSound) {
+    const std::string withSound = Played(true);
+    // A second new game on the same seed, this one without the sound controller.
+    TearDown();
+    engine::Random::Shared().Seed(SEED);
+    SetUp();
+    EXPECT_EQ(Played(false), withSound);
 }
 
 }  // namespace
