@@ -41,6 +41,10 @@ class Component {
   // The application went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // The object was just moved under another parent (GameObject::SetParent), its placement already
+  // set as the call asked (its world placement kept when worldPositionStays, else its local one);
+  // components that derive values from the parent refresh them here.
+  virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
   // A copy of this component for a cloned object, or nullptr when the type cannot be cloned.
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }

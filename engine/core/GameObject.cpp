@@ -144,6 +144,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays, int sibl
     }
     transform_.SetLocalScale(local);
   }
+  for (const auto& component : components_) {
+    if (!component->destroyed_) component->OnParentChanged(worldPositionStays);
+  }
   RefreshActive(true);
 }
 

@@ -59,7 +59,7 @@ void Canvas::FitToScreen() {
 void Canvas::Rebuild() {
     FitToScreen();
     batch_.Begin();
-    Visit(GetGameObject(), nullptr, 1.0f, ScaleFactor());
+    Visit(GetGameObject(), nullptr, UiLook{}, ScaleFactor());
     GlyphCache::Shared().Flush();
     batch_.End();
     if (renderer_) {
@@ -69,14 +69,16 @@ void Canvas::Rebuild() {
     }
 }
 
-void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float scale) {
+void Canvas::Visit(GameObject& object, const UiRect* clip, UiLook look, float scale) {
     bool root = &object == &GetGameObject();
     if (!object.ActiveSelf() || (!root && object.GetComponent<Canvas>())) return;
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
     if (!root) rect->ApplyLayout();
-    if (auto* group = object.GetComponent<CanvasGroup>()) alpha *= group->alpha;
-    if (alpha <= 0.0f) return;
+    for (UiLookModifier* modifier : object.GetComponents<UiLookModifier>()) {
+        if (dynamic_cast<Component*>(modifier)->Enabled()) modifier->ModifyLook(look);
+    }
+    if (look.alpha <= 0.0f) return;
 
     UiRect own = rect->Rect();
     glm::mat4 toScreen = object.GetTransform().LocalToWorldMatrix();
@@ -88,7 +90,7 @@ void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float sc
         scratch_.Transform(toScreen);
         if (graphic->SnapsToPixels() && !turned) scratch_.SnapQuads();
         if (clip) scratch_.Clip(*clip);
-        scratch_.FadeBy(alpha);
+        scratch_.ApplyLook(look);
         for (const UiMesh::Piece& piece : scratch_.Pieces())
             batch_.Add(piece.key, piece.vertices, piece.indices);
     }
@@ -97,7 +99,7 @@ void Canvas::Visit(GameObject& object, const UiRect* clip, float alpha, float sc
         masked = clip ? UiRect::Intersect(*clip, rect->ScreenRect()) : rect->ScreenRect();
         clip = &masked;
     }
-    for (GameObject* child : object.Children()) Visit(*child, clip, alpha, scale);
+    for (GameObject* child : object.Children()) Visit(*child, clip, look, scale);
 }
 
 void Canvas::Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic*>& hits) const {
@@ -106,7 +108,9 @@ void Canvas::Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
     if (object.GetComponent<RectMask>() && !rect->ScreenRect().Contains(point)) return;
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->alpha <= 0.0f) return;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled() && (group->alpha <= 0.0f || !group->blocksRaycasts)) return;
+    }
     glm::vec2 local(object.GetTransform().InverseTransformPoint({point.x, point.y, 0.0f}));
     if (rect->Rect().Contains(local)) {
         for (Graphic* graphic : object.GetComponents<Graphic>()) {

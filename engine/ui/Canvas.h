@@ -43,7 +43,8 @@ public:
     static void RebuildAll(Scene& scene, int width, int height);
 
     // The graphics that take taps under a screen point (pixels, y up), topmost first: active,
-    // enabled, raycast targets whose rectangle holds the point inside every mask above them.
+    // enabled, raycast targets whose rectangle holds the point inside every mask above them, under
+    // no alpha group that is invisible or lets taps through.
     std::vector<Graphic*> Raycast(glm::vec2 screenPoint) const;
     // The same over every active canvas of the scene, higher sorting orders first.
     static std::vector<Graphic*> RaycastAll(Scene& scene, glm::vec2 screenPoint);
@@ -61,7 +62,7 @@ public:
 private:
     // Sizes the canvas's rectangle to the screen and places it over it.
     void FitToScreen();
-    void Visit(GameObject& object, const UiRect* clip, float alpha, float scale);
+    void Visit(GameObject& object, const UiRect* clip, UiLook look, float scale);
     void Hits(const GameObject& object, glm::vec2 point, std::vector<Graphic*>& hits) const;
 
     SpriteBatch batch_;

@@ -79,6 +79,13 @@ void RectTransform::ApplyLayout() {
     transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
 }
 
+void RectTransform::OnParentChanged(bool worldPositionStays) {
+    if (worldPositionStays)
+        anchoredPosition_ = glm::vec2(GetTransform().LocalPosition()) - AnchorReference();
+    else
+        ApplyLayout();
+}
+
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
     UiRect r = Rect();
     glm::vec2 high = r.Max();

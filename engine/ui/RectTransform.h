@@ -52,6 +52,11 @@ public:
 
     // A copy made from a template lays itself out in its new parent as soon as it is switched on.
     void OnEnable() override { ApplyLayout(); }
+    // Moved under another parent. Keeping the world position, the anchored position is taken from
+    // where the move left the object, so it stays where it is on the screen (the tutorial lifts
+    // buttons above a dimmer this way); otherwise the anchors and offsets are kept and the object
+    // is laid out in its new parent, as a copy of a template is.
+    void OnParentChanged(bool worldPositionStays) override;
 
 private:
     glm::vec2 ParentSize() const;

@@ -21,6 +21,10 @@ class Text : public Cloneable<Text, Graphic> {
 public:
     static constexpr const char* DEFAULT_ATLAS = "default";
 
+    // Texts take no taps unless asked: a label passes them to its button, and floating texts over
+    // the building never turn a hold of the screen into a touch of the interface.
+    Text() { raycastTarget = false; }
+
     float fontSize = 36.0f;
     TextAlign align = TextAlign::LEFT;
     TextVerticalAlign verticalAlign = TextVerticalAlign::TOP;

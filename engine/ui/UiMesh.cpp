@@ -83,10 +83,12 @@ void UiMesh::SnapQuads() {
     }
 }
 
-void UiMesh::FadeBy(float alpha) {
-    if (alpha == 1.0f) return;
+void UiMesh::ApplyLook(const UiLook& look) {
+    glm::vec4 factor(look.tint, look.alpha);
     for (Piece& piece : pieces_) {
-        for (SpriteVertex& v : piece.vertices) v.color.a *= alpha;
+        piece.key.grayscale = piece.key.grayscale || look.grayscale;
+        if (factor == glm::vec4(1.0f)) continue;
+        for (SpriteVertex& v : piece.vertices) v.color *= factor;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/SpriteBatch.h"
+#include "engine/ui/UiLook.h"
 
 namespace engine {
 
@@ -44,8 +45,9 @@ public:
     // Moves each quad (four vertices from AddQuad) by under half a pixel so that its first
     // corner lands on a whole pixel: glyph pictures drawn one texel per pixel stay sharp.
     void SnapQuads();
-    // Multiplies every vertex colour's alpha.
-    void FadeBy(float alpha);
+    // Draws the geometry with a subtree's look: alpha and tint multiply every vertex colour, and
+    // grayscale makes every piece sample its picture in greys.
+    void ApplyLook(const UiLook& look);
 
     const std::vector<Piece>& Pieces() const { return pieces_; }
 
