@@ -10,11 +10,19 @@ class SSLServer;
 
 namespace server {
 
-// The game's own HTTPS server: it binds, serves every endpoint on its request threads and stops
-// on request. Plain HTTP is never offered.
+class RateLimiter;
+class Storage;
+
+// The game's own HTTPS server: it opens its storage, binds, serves every endpoint on its request
+// threads and stops on request. Plain HTTP is never offered. Every request first passes the rate
+// limit and the body-size cap; errors are answered as {"error": message}.
 class GameServer {
 public:
-    // Prepares the data folder and the certificate; throws std::runtime_error naming what failed.
+    // Request bodies past this are refused with 413 before any endpoint reads them.
+    static constexpr std::size_t MAX_BODY_BYTES = (4u << 20) + 4096;
+
+    // Prepares the data folder, the certificate and the database; throws std::runtime_error naming
+    // what failed.
     explicit GameServer(const ServerOptions& options);
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -28,9 +36,12 @@ public:
     void Stop();
 
 private:
+    void Configure();
     void RegisterEndpoints();
 
     ServerOptions options;
+    std::unique_ptr<Storage> storage;
+    std::unique_ptr<RateLimiter> limiter;
     std::unique_ptr<httplib::SSLServer> http;
 };
 

@@ -1,19 +1,8 @@
 #include "server/ServerOptions.h"
 
-#include <charconv>
+#include "server/WholeNumber.h"
 
 namespace server {
-
-namespace {
-
-std::optional<int> ParseInt(const std::string& text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -29,13 +18,17 @@ std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& 
         else if (flag == "--cert") certFile = value;
         else if (flag == "--key") keyFile = value;
         else if (flag == "--port") {
-            const auto parsed = ParseInt(value, 0, 65535);
+            const auto parsed = ParseWholeNumber(value, 0, 65535);
             if (!parsed) return "--port: '" + value + "' is not a port number (0 to 65535)";
-            port = *parsed;
+            port = static_cast<int>(*parsed);
         } else if (flag == "--threads") {
-            const auto parsed = ParseInt(value, 1, 1024);
+            const auto parsed = ParseWholeNumber(value, 1, 1024);
             if (!parsed) return "--threads: '" + value + "' is not a count from 1 to 1024";
-            threads = *parsed;
+            threads = static_cast<int>(*parsed);
+        } else if (flag == "--rate") {
+            const auto parsed = ParseWholeNumber(value, 0, 1000000);
+            if (!parsed) return "--rate: '" + value + "' is not a count from 0 to 1000000";
+            rate = static_cast<double>(*parsed);
         } else {
             return "unknown flag '" + flag + "'";
         }
@@ -46,7 +39,7 @@ std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& 
 
 std::string ServerOptions::Usage() {
     return "usage: brickspire-server [--data DIR] [--host ADDRESS] [--port N] [--cert FILE --key FILE]\n"
-           "                         [--threads N]\n"
+           "                         [--threads N] [--rate N]\n"
            "  --data DIR       folder of the database, the certificate and crash reports\n"
            "                   (default ./brickspire-server-data, made when missing)\n"
            "  --host ADDRESS   address to listen on (default 127.0.0.1)\n"
@@ -54,6 +47,8 @@ std::string ServerOptions::Usage() {
            "  --cert FILE      PEM certificate chain to serve; without it the server makes a\n"
            "  --key FILE       self-signed one for localhost in DIR at first start\n"
            "  --threads N      request threads (default 64)\n"
+           "  --rate N         requests a second one client may make, twice as many in a burst\n"
+           "                   (default 20; 0: no limit); past it the answer is 429\n"
            "The first line printed is 'listening on https://HOST:PORT'.\n";
 }
 

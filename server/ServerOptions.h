@@ -17,6 +17,8 @@ struct ServerOptions {
     std::filesystem::path certFile;   // PEM certificate chain; empty: the self-signed one in dataDir
     std::filesystem::path keyFile;    // PEM private key of certFile
     int threads = 64;                 // request threads; each keep-alive client holds one
+    double rate = 20;                 // requests a second per client (token, or address without one);
+                                      // twice as many may come in a burst; 0 turns the limit off
     bool help = false;
 
     // Parses the arguments after the program name; returns an error naming the bad argument.
