@@ -17,4 +17,12 @@ enum class AdPlacement {
     FAST_UPGRADE,
 };
 
+// The member name in lower case, as analytics reports it ("speed_x4").
+inline const char* PlacementName(AdPlacement placement) {
+    static const char* const NAMES[] = {"offline_progress", "speed_x4",      "drone",        "bonus_level",
+                                        "hold_manager",     "odd_floor",     "tap_challenge", "double_money",
+                                        "everywhere",       "free_gems",     "fast_upgrade"};
+    return NAMES[static_cast<int>(placement)];
+}
+
 }  // namespace game
