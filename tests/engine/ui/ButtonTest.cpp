@@ -85,6 +85,8 @@ struct HoldCase {
     int steps;
 };
 
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.what; }
+
 class HoldRepeatTest : public ButtonTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(HoldRepeatTest, StepsOnReleaseAfterTheFirstDelayAndAtEachInterval) {
