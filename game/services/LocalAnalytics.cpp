@@ -1,6 +1,5 @@
 #include "game/services/LocalAnalytics.h"
 
-#include <chrono>
 #include <fstream>
 #include <type_traits>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SerialExecutor.h"
+#include "game/services/ReportFolder.h"
 
 namespace game {
 
@@ -16,12 +16,7 @@ namespace {
 
 constexpr const char* EVENT_FILE = "events.jsonl";
 constexpr const char* OLD_EVENT_FILE = "events.1.jsonl";
-constexpr const char* CRASH_FOLDER = "crash-reports";
-
-int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
+constexpr const char* CRASH_FOLDER = "errors";
 
 engine::JsonValue ToJson(const AnalyticsValue& value) {
     return std::visit(
@@ -37,15 +32,6 @@ engine::JsonValue ToJson(const std::optional<AnalyticsParams>& params) {
     engine::JsonValue map = engine::JsonValue::object();
     for (const AnalyticsParam& param : *params) map[param.name] = ToJson(param.value);
     return map;
-}
-
-// Removes the oldest reports so at most `keep` remain.
-void PruneReports(const std::filesystem::path& folder, std::size_t keep) {
-    std::vector<std::filesystem::path> reports;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) reports.push_back(entry.path());
-    if (reports.size() <= keep) return;
-    std::sort(reports.begin(), reports.end());
-    for (std::size_t i = 0; i + keep < reports.size(); ++i) std::filesystem::remove_all(reports[i]);
 }
 
 } // namespace
@@ -85,7 +71,7 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::optional<Analy
 void LocalAnalytics::SendBuffer() {}
 
 void LocalAnalytics::WriteEvent(const char* service, const std::string& name, engine::JsonValue params) {
-    engine::JsonValue line = {{"time_ms", NowMilliseconds()}, {"service", service}, {"event", name}};
+    engine::JsonValue line = {{"time_ms", ReportFolder::NowMilliseconds()}, {"service", service}, {"event", name}};
     if (!params.is_null()) line["params"] = std::move(params);
     AppendLine(line.dump(-1, ' ', false, engine::JsonValue::error_handler_t::replace));
 }
@@ -117,7 +103,7 @@ void LocalAnalytics::SetCustomKey(const std::string& key, const std::string& val
 }
 
 void LocalAnalytics::RecordException(const std::string& type, const std::string& text) {
-    engine::JsonValue report = {{"time_ms", NowMilliseconds()}, {"type", type}, {"text", text}};
+    engine::JsonValue report = {{"time_ms", ReportFolder::NowMilliseconds()}, {"type", type}, {"text", text}};
     {
         std::lock_guard lock(crashMutex);
         report["keys"] = customKeys;
@@ -127,13 +113,13 @@ void LocalAnalytics::RecordException(const std::string& type, const std::string&
 }
 
 void LocalAnalytics::WriteCrashReport(engine::JsonValue report) {
-    const std::string name = std::to_string(NowMilliseconds()) + "-" + std::to_string(reportCount++) + "-error.json";
+    const std::string name = ReportFolder::Stem(reportCount++) + ".json";
     writer->Post([this, name, report = std::move(report)] {
         const auto crashFolder = folder / CRASH_FOLDER;
         try {
             std::filesystem::create_directories(crashFolder);
             engine::AtomicFile::Write(crashFolder / name, report.dump(2, ' ', false, engine::JsonValue::error_handler_t::replace));
-            PruneReports(crashFolder, MAX_CRASH_REPORTS);
+            ReportFolder::Prune(crashFolder, MAX_CRASH_REPORTS);
         } catch (const std::exception& error) {
             // Never log from here: the log forwards to the reporter that is failing.
             std::fprintf(stderr, "crash reporter: %s\n", error.what());

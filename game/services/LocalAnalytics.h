@@ -20,7 +20,7 @@ namespace game {
 
 // The three analytics services of a game with no outside ones: every event each of them gets is
 // one JSON line in "events.jsonl" of a folder, and every caught error a report in its
-// "crash-reports" folder with the custom keys and the last lines of the crash log. The event file
+// "errors" folder with the custom keys and the last lines of the crash log. The event file
 // is bounded: past MAX_EVENT_FILE_BYTES it becomes "events.1.jsonl" (replacing the older one) and
 // a new file starts. Files are written on a worker thread, in order.
 class LocalAnalytics : public AppEventsSink, public CloudAnalyticsSink, public MobileAnalyticsSink {
