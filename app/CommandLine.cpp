@@ -71,6 +71,15 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             autoplay = true;
         } else if (arg == "--resources") {
             error = ReadName(arg, "a folder", next(), resources);
+        } else if (arg == "--data-dir") {
+            error = ReadName(arg, "a folder", next(), dataDir);
+        } else if (arg == "--time-server") {
+            error = ReadName(arg, "an https:// address", next(), timeServer);
+            if (!error && timeServer.rfind("https://", 0) != 0) {
+                error = "--time-server needs an https:// address, got '" + timeServer + "'";
+            }
+        } else if (arg == "--clock-offset") {
+            error = ReadValue(arg, "seconds from -1e9 to 1e9", next(), -1e9, 1e9, clockOffset);
         } else if (arg == "--screenshot") {
             error = ReadName(arg, "a file name", next(), screenshot);
         } else if (arg == "--frames") {
@@ -120,6 +129,9 @@ std::string CommandLine::Usage() {
            "  --floors N        stop once N floors are built\n"
            "  --blocks-per-click N  blocks per build step (default 1)\n"
            "  --seed S          fixed random seed\n"
+           "  --data-dir DIR    keep the save and the preferences in DIR\n"
+           "  --time-server URL ask the time server at URL (https://host[:port]) instead of the system clock\n"
+           "  --clock-offset S  move the game's clock S seconds ahead (to try time away)\n"
            "  --showcase        the engine showcase: a layout, rich text and a sound\n"
            "  --screenshot FILE write the last frame to FILE (PNG)\n"
            "  --help            this text\n";

@@ -23,6 +23,9 @@ struct CommandLine {
     std::optional<int> floors;    // stop once this many floors are built
     std::optional<int> blocksPerClick; // blocks per build step (the boosts multiply it)
     std::optional<unsigned> seed; // fixed random seed
+    std::string dataDir;          // folder of the save and preferences; empty means the usual one
+    std::string timeServer;       // https:// address of the time server; empty uses the system clock
+    std::optional<double> clockOffset; // seconds added to the embedded clock (to try time away)
     bool help = false;
 
     // Parses argv; returns an error message naming the bad argument, or nothing.

@@ -6,9 +6,11 @@
 #include "app/GameScene.h"
 #include "app/SceneHost.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "game/core/EmbeddedClock.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 
@@ -32,6 +34,8 @@ int RunGame(const CommandLine& commandLine) {
     try {
         if (!commandLine.resources.empty()) engine::Resources::SetRoot(commandLine.resources);
         if (commandLine.seed) engine::Random::Shared().Seed(*commandLine.seed);
+        if (!commandLine.dataDir.empty()) engine::DataPath::SetOverride(commandLine.dataDir);
+        game::EmbeddedClock::offsetSeconds = commandLine.clockOffset.value_or(0);
         engine::Scene scene;
         engine::Application application(scene);
         SceneHost host(commandLine, "Brick Spire");

@@ -2,7 +2,6 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopShortcuts.h"
-#include "app/StandInGameController.h"
 #include "app/StandInHud.h"
 #include "app/WorldScene.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "game/construction/MeshController.h"
 #include "game/core/Landmark.h"
-#include "game/core/Earth.h"
+#include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
 #include "game/core/Milestones.h"
 #include "game/foundation/Controller.h"
@@ -42,13 +41,11 @@ void BuildData(engine::Scene& scene) {
     data->SetActive(true);
 }
 
+// The level controller's set-up runs here, so a fault in the cost table stops the start-up with
+// its message; the location itself is opened by the game controller when the scene starts.
 game::LevelsController& BuildLevels(engine::Scene& scene) {
     auto* levels = scene.CreateObject("Levels")->AddComponent<game::LevelsController>();
-    levels->ReadArrays(engine::Resources::LoadText("cost_and_profit"));
-    levels->FillTypeFloors();
-    levels->TryToChangeFastBuildIcons();
-    // A new game: the bar starts at the first milestone of the open location.
-    levels->LoadMilestone(levels->levelsCount);
+    levels->Init();
     return *levels;
 }
 
@@ -64,16 +61,15 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
-    scene.CreateObject("Game")->AddComponent<StandInGameController>();
     game::LevelsController& levels = BuildLevels(scene);
     WorldScene::Build(scene, levels);
-    // The Earth is the open location: its flow sets the fog, texts and music it starts with.
-    levels.locationFlow = std::make_unique<game::Earth>(levels);
-    levels.locationFlow->Init();
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();
     if (commandLine.autoplay) player->AddComponent<Autoplay>();
+    // Made last, so that when the scene starts every other object has started (the block world's
+    // pools are filled) before the save is loaded and its location opened.
+    scene.CreateObject("Game")->AddComponent<game::GameController>();
 }
 
 }  // namespace app

@@ -58,6 +58,7 @@ public:
     void AddAsFirstToFloorsQueue(const game::OddFloor&) override { queue.insert(queue.begin(), -2); }
     void ShowOddFloorPopup(const game::OddFloor&, std::function<void()>) override {}
     void RemoveFirstFromTheQueue() override;
+    void Reset() override { queue.clear(); }
     void SetLevelsCounter(int count) override { floor = count; }
     void UpdateCurrentFloorProgress(int) override {}
     void UpdateCurrentFloorProgressAndIcon(int) override {}

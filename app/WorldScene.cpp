@@ -139,7 +139,6 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
     worldObject->SetActive(true);
     scene.Find("Ground")->AddComponent<GroundFollower>(*world);
 
-    building->sequence->PrepareFirstLevel();
     levels.CalculateHoldSpeed();
 }
 

@@ -15,8 +15,7 @@ namespace app {
 // in, with the templates of its falling cubes, own-mesh blocks, coins, pickups and smoke.
 class WorldScene {
 public:
-    // Builds it around the level controller and starts the location on its ground floor "hall",
-    // which is built once the first floor is queued.
+    // Builds it around the level controller; the location opened later fills it.
     static void Build(engine::Scene& scene, game::LevelsController& levels);
 };
 

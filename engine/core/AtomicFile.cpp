@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, const char* step) {
-    throw FileError("file '" + path.string() + "': " + step + " failed: " + std::strerror(errno));
+    const int error = errno;
+    throw FileError("file '" + path.string() + "': " + step + " failed: " + std::strerror(error), error);
 }
 
 [[noreturn]] void CloseAndFail(int fd, const std::filesystem::path& path, const char* step) {

@@ -4,14 +4,21 @@
 #include <filesystem>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-// Thrown when a file cannot be written; the message names the file and the system's reason.
+// Thrown when a file cannot be written; the message names the file and the system's reason, and
+// Code() gives the system's error number (errno; 0 when none applies), so a full disk can be told
+// apart from other failures.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), code(code) {}
+    int Code() const { return code; }
+
+private:
+    int code;
 };
 
 // Whole-file writes that never leave a half-written file under the real name: the bytes go to

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "game/bonuses/TimeFeature.h"
 
 namespace game {
@@ -32,6 +35,19 @@ public:
 class DoubleSpeedFeature : public TimeFeature {
 public:
     bool isEnabled = false;
+    // Adds seconds of double speed: lengthens a running one, or starts it; `ended` runs when it
+    // runs out.
+    void AppendTime(float seconds, std::function<void()> ended) {
+        if (isEnabled && time > 0) {
+            time += seconds;
+            return;
+        }
+        isEnabled = true;
+        RunAfterDelay(seconds, [this, ended = std::move(ended)] {
+            isEnabled = false;
+            if (ended) ended();
+        });
+    }
 };
 
 // The countdown to the next drone.

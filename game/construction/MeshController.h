@@ -152,6 +152,10 @@ public:
     Door* GetAsDoor(int x, int y, int z) const;
     // Destroys the objects kept with the floor.
     void ClearForNewLevel();
+    // Empties the world for another location: every pooled object is put away, the objects kept
+    // with the floor are destroyed, the chunk meshes and baked floors emptied and the scenery
+    // planes put back.
+    void Clear();
 
     // The scenery planes move down by offset.
     void TranslatePlanes(float offset);

@@ -72,4 +72,16 @@ void MeshController::SetCameraToCenter() {
     if (cameraSmooth) cameraSmooth->SetTarget(glm::vec3(14.0f, 0.0f, 14.0f));
 }
 
+void MeshController::Clear() {
+    ReleaseDoors();
+    if (pool_) pool_->HideAll();
+    if (customPool_) customPool_->HideAll();
+    if (coinPool_) coinPool_->HideAll();
+    if (resourcePool_) resourcePool_->HideAll();
+    if (smokePool_) smokePool_->HideAll();
+    ClearForNewLevel();
+    if (chunkMeshes) chunkMeshes->Clear();
+    planesTranslation_ = 0;
+}
+
 }  // namespace game

@@ -1,17 +1,22 @@
 #include "game/core/LevelsController.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/SerialExecutor.h"
 #include "engine/core/Time.h"
 #include "game/construction/MeshController.h"
+#include "game/core/PersistentManager.h"
 #include "game/foundation/Controller.h"
 #include "game/services/Analytics.h"
 #include "game/ui/UIController.h"
 
 namespace game {
 
-LevelsController::LevelsController() = default;
+LevelsController::LevelsController() : saveExecutor(std::make_unique<engine::SerialExecutor>("save")) {}
 
+// Saves still queued are written before the controller goes; what they post back is dropped.
 LevelsController::~LevelsController() {
+    alive.reset();
+    saveExecutor.reset();
     if (Controller::levels == this) Controller::levels = nullptr;
 }
 
@@ -19,12 +24,16 @@ void LevelsController::Awake() { Controller::levels = this; }
 
 void LevelsController::Update() {
     float delta = engine::Time::DeltaTime();
-    timeForFloor += delta;
     holdManagerFeature.Update(delta);
     speedFeature.Update(delta);
     droneFeature.Update(delta);
+    savingProgress.Update(delta);
     doubleMoneyFeature.Update(delta);
     doubleSpeedFeature.Update(delta);
+    ellapsedTime += delta;
+    timeForFloor += delta;
+    PersistentManager::time = engine::Time::GameTime();
+    ApplyCloudMirror();
 }
 
 void LevelsController::ReadArrays(std::string_view costTableText) {

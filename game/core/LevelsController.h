@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -25,6 +27,10 @@
 #include "game/core/CostTable.h"
 #include "game/core/Landmark.h"
 #include "game/core/LevelsQueue.h"
+#include "game/core/LocationSettings.h"
+#include "game/core/SettingsV2.h"
+#include "game/core/TimeSource.h"
+#include "game/construction/Sequence.h"
 #include "game/core/LocationFlow.h"
 #include "game/core/Milestones.h"
 #include "game/core/NextLevelSettings.h"
@@ -34,9 +40,11 @@
 #include "game/foundation/NextFloorType.h"
 #include "game/foundation/OddFloor.h"
 #include "game/services/InterstitialType.h"
+#include "game/ui/OfflineProgress.h"
 
 namespace engine {
 class GameObject;
+class SerialExecutor;
 }
 
 namespace game {
@@ -273,10 +281,119 @@ public:
     // Gives the player a character: one level more when owned, else a new one at level 1.
     void UpgradeCharacter(const std::shared_ptr<const CharacterInfo>& info);
 
+    // --- location loading, the server clock, pause and resume ---
+    static constexpr float maxPauseTime = 5.0f;  // a longer gap counts as time away
+    static constexpr int averageFloorBlocksCount = 1200;
+    static constexpr int blocksPerSecondOffline = 4;
+    static constexpr int64_t NO_TIME = 0;
+    bool isInit = false;
+    // Where the time comes from: the embedded clock unless the scene sets a time server.
+    TimeSource* timeSource = nullptr;
+    // The server-based clock: the last received time plus the game time since, in ticks. Game
+    // time is counted in double seconds, so the clock never stands still after hours of play.
+    int64_t StartTimestamp() const { return startTimestamp; }
+    void SetStartTimestamp(int64_t ticks);
+    bool IsStarted() const { return startTimestamp != NO_TIME; }
+    int64_t FullTime() const;
+    double EllapsedTime() const { return ellapsedTime; }
+    // Loads a location record into the running scene. Only one load runs at a time: a load that
+    // is still waiting for the server time is abandoned when the next one starts.
+    void LoadLocation(LocationSettings& location);
+    // The one-time set-up, at the first load.
+    void Init();
+    // Empties the building before a location is loaded.
+    void Clear();
+    // Asks the time source for the time; `done` gets it, or none on any failure.
+    void GetTime(std::function<void(std::optional<int64_t>)> done);
+    // A tutorial step was completed.
+    void SetTutorialStep(int step);
+    void StartTutorial(int tutorialSteps, int tutorialStepsAll);
+    void StartSpeedButtonAndDrone();
+    void OnApplicationPause(bool paused) override;
+    // Back from the background: the time away is built, unless it was 5 seconds or less.
+    void ResumeAfterPause();
+
+    // --- autosave ---
+    static constexpr float SAVING_PERIOD = 2.0f;
+    TimeFeature savingProgress;
+    std::atomic<bool> savingProcess{false};
+    // The total floor count the save writer left for the cloud mirror; -1 when none is pending.
+    std::atomic<int> LastProgressForAndroid{-1};
+    // Arms the autosave countdown (again from 2 seconds when it runs).
+    void ScheduleSavingProgress();
+    // The countdown fired: gathers the state on the main thread and queues its writing.
+    void SaveAll();
+    // Saves at once on the main thread (before a location switch), after any queued save.
+    void ForceSave();
+    // The open location's record as it stands, from the floor history and the live state.
+    LocationSettings Save(std::vector<FloorSettings> floorsHistory, int index) const;
+    // Waits until every queued save has been written (the end of a run, tests).
+    void WaitForSaves();
+
+    // --- offline progress ---
+    // What one run of offline progress earned.
+    struct OfflineGain {
+        double totalMoney = 0;
+        std::array<double, TYPES_COUNT> pickedResources{};
+    };
+    // The gain shown in the open offline-earnings offer, until it is claimed.
+    std::optional<OfflineGain> offlineOffer;
+    // Builds `seconds` worth of blocks at once and credits their gain: through the claim offer
+    // when withX3, at once otherwise.
+    void AddFloorsInPause(double seconds, bool withX3 = true);
+    // The player's choice in the offline-earnings offer; false when the gems were refused and
+    // the offer stays open.
+    bool ClaimOfflineProgress(OfflineProgress::ClickAction action, glm::vec2 from);
+    void StartedLevelOffline();
+    void FinishedFloorOffline();
+
+    // --- gem actions ---
+    static constexpr std::array<int, 3> instantCoinsPrice{10, 20, 30};
+    static constexpr std::array<int, 3> instantFloorsCount{10, 50, 100};
+    static constexpr std::array<int, 3> instantFloorsPrice{30, 125, 200};
+    static constexpr std::array<int, 3> boosterPrice{10, 20, 30};
+    static constexpr std::array<int, 3> boosterTime{5, 15, 30};  // minutes of double speed
+    static constexpr int FREE_GEMS = 5;
+    std::array<double, 3> instantCoins{};
+    std::array<double, 3> instantFloorsCoins{};
+    // Gems that fly to the counter; they are the player's at once.
+    void AddGems(int count);
+    const std::array<double, 3>& CalculateInstansCoins();
+    const std::array<double, 3>& CalculateInstansFloorsCoins();
+    void BuyInstantCoins(int packIndex);
+    void BuyInstantFloors(int packIndex);
+    void BuyBooster(int index);
+    // Restores the double speed saved with the game.
+    void ActivateBoosters(const std::optional<std::vector<BoosterSettings>>& boosters);
+    // Builds count floors at once of the best type the resources pay for.
+    void AddFloors(int count);
+
     // The random draws of the level controller; tests seed it.
     engine::Random random{0x1e7e15u};
 
 private:
+    int64_t startTimestamp = NO_TIME;
+    double ellapsedTime = 0;
+    int loadGeneration = 0;  // a newer load abandons the one still waiting for the time
+    std::unique_ptr<engine::SerialExecutor> saveExecutor;
+    // Lets results posted to the main thread by a save job see whether this controller still lives.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // Saved characters the game data no longer knows: kept out of play and written back.
+    std::vector<CharacterSettings> unplayableCharacters;
+    std::optional<double> DoubleSpeedLeft() const;
+    void FinishLoad(int64_t lastTimestamp, bool newEarthGame);
+    void FloorsReached();
+    void GrantTimeAway(double gap);
+    void RestorePurse(const LocationSettings& location);
+    void RestoreCharacters(const LocationSettings& location);
+    void RestoreBuilding(const LocationSettings& location);
+    void ApplyCloudMirror();
+    OfflineGain BuildInBulk(std::function<void(Sequence&, const Sequence::BulkCallbacks&)> place,
+                            std::function<std::shared_ptr<FloorSettings>()> next);
+    std::shared_ptr<FloorSettings> RandomLook(const std::string& layout, const std::string& palette);
+    // Credits a gain: at once when it was paid for (a claim), else in ten steps as rewards are.
+    void CreditGain(const OfflineGain& gain, bool atOnce);
+
     std::map<int, std::function<void(double)>> pointsChangedListeners;
     int nextListenerId = 0;
 

@@ -9,6 +9,7 @@
 
 #include "game/core/Landmark.h"
 #include "game/core/Milestones.h"
+#include "game/ui/OfflineProgress.h"
 #include "game/ui/PullCoinType.h"
 
 namespace engine {
@@ -160,6 +161,27 @@ public:
                                           std::function<void(glm::vec2)> bottom) = 0;
     // Hides the challenge's end popup.
     virtual void HideTapChallengeEndPopup() = 0;
+
+    // --- location loading, offline earnings and the shop ---
+    // The displays below have default bodies that show nothing, so a display without them (a
+    // test's, one still being built) needs no code for them.
+    // Empties the queue strip and hides the resource counters before a location is loaded.
+    virtual void Reset() {}
+    // The loading screen, shown while the time is asked for.
+    virtual void ShowLoading() {}
+    virtual void HideLoading() {}
+    // Starts the tutorial at a step of `tutorialStepsAll`.
+    virtual void StartTutorial(int /*tutorialSteps*/, int /*tutorialStepsAll*/) {}
+    // Opens the offline-earnings offer of coins and resources, with the gems claim's multiplier;
+    // `claim` gets the player's choice and the screen point the reward flies from, and answers
+    // false when the choice was refused (too few gems) and the offer stays open.
+    virtual void ShowOfflineProgress(double /*totalMoney*/, const Amounts& /*resources*/, int /*gemsMult*/,
+                                     std::function<bool(OfflineProgress::ClickAction, glm::vec2)> /*claim*/) {}
+    virtual void HideOfflineProgress() {}
+    // The shop: where its last pressed item is, closing it, and the boost-bought message.
+    virtual glm::vec2 GetLastShopClickedItemPosition() { return {}; }
+    virtual void CloseShop() {}
+    virtual void ShowBoostActivated() {}
 };
 
 }  // namespace game

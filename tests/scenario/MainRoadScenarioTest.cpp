@@ -15,6 +15,7 @@
 #include "app/GameScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,7 @@
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
 #include "tests/support/LevelsRelay.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -219,6 +221,7 @@ protected:
     void TearDown() override {
         engine::AudioDevice::SetCurrent(nullptr);
         engine::Platform::SetCurrent(nullptr);
+        engine::DataPath::SetOverride({});
     }
 
     // Plays until `floors` floors are counted; `eachFloor` runs once the building stands still
@@ -226,6 +229,8 @@ protected:
     using Check = std::function<void(engine::Application&, CoinAudit&)>;
     RunResult Play(unsigned seed, int floors, const Check& eachFloor, const Check& atEnd = nullptr) {
         engine::Random::Shared().Seed(seed);
+        tests::TempFolder dataFolder("scenario-data");  // every play starts a new game
+        engine::DataPath::SetOverride(dataFolder.Path());
         engine::Scene scene;
         engine::Application application(scene);
         application.SetPollHook([&] { platform.PollEvents(application); });

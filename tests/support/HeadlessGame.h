@@ -9,11 +9,13 @@
 #include "app/GameScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
+#include "tests/support/TempFolder.h"
 
 namespace tests {
 
@@ -27,6 +29,10 @@ protected:
     app::CommandLine commandLine;
 
     engine::HeadlessPlatform platform;
+    // A new game: no save of another test is read. A derived fixture may point the data folder
+    // elsewhere in its constructor, which runs after this one.
+    TempFolder dataFolder{"game-data"};
+    HeadlessGame() { engine::DataPath::SetOverride(dataFolder.Path()); }
     std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::Application> application;
@@ -39,12 +45,15 @@ protected:
         application = std::make_unique<engine::Application>(*scene);
         application->SetPollHook([this] { platform.PollEvents(*application); });
         app::GameScene::Build(*scene, commandLine);
+        // The scene's start opens the location (a new game here): what a test does comes after.
+        application->RunFrame(FRAME);
     }
     void TearDown() override {
         application.reset();
         scene.reset();
         engine::AudioDevice::SetCurrent(nullptr);
         engine::Platform::SetCurrent(nullptr);
+        engine::DataPath::SetOverride({});
     }
 
     game::LevelsController& Levels() const { return *game::Controller::levels; }
