@@ -1,5 +1,7 @@
 #include "game/core/LevelsController.h"
 
+#include <utility>
+
 #include "engine/core/Resources.h"
 #include "engine/core/SerialExecutor.h"
 #include "engine/core/Time.h"
@@ -54,6 +56,7 @@ void LevelsController::FillTypeFloors() {
         Controller::ui->UpdateTypes(TypePointers(), resources, levelsMultiplier);
         Controller::ui->UpdateResources(resources);
     }
+    for (int index : std::exchange(openedWhileMaking, {})) FirstOpen(index);
 }
 
 std::array<TypeFloor*, LevelsController::TYPES_COUNT> LevelsController::TypePointers() const {

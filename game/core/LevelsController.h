@@ -396,6 +396,7 @@ private:
 
     std::map<int, std::function<void(double)>> pointsChangedListeners;
     int nextListenerId = 0;
+    std::vector<int> openedWhileMaking;  // types that opened by themselves during FillTypeFloors
 
     void UpdateLevelsMultiplier();
     void AddToQueueOrUnlockApply(TypeFloor* type);

@@ -152,6 +152,12 @@ void LevelsController::AddToQueueOrUnlockApply(TypeFloor* type) {
 }
 
 void LevelsController::FirstOpen(int index) {
+    // In the OLD balance a type can open by itself while the set-up is still making it; its banner
+    // waits until every type exists.
+    if (!types.at(index)) {
+        openedWhileMaking.push_back(index);
+        return;
+    }
     if (Controller::ui) Controller::ui->FirstOpen(index, types.at(index).get(), levelsMultiplier);
     if (index == 0) return;
     TryToChangeFastBuildIcons();
@@ -166,7 +172,6 @@ void LevelsController::TryToChangeFastBuildIcons() {
     if (isOddShow) buildable.push_back(oddFloor.get());
     for (int i = TYPES_COUNT - 1; i >= 0; --i) {
         TypeFloor* type = types[i].get();
-        if (!type) continue;  // a type opening by itself while the set-up is still making the rest
         if (!type->isOpen) {
             unlock = type;
         } else if (type->canBuild) {

@@ -108,7 +108,11 @@ public:
     void Evolve(int index, const std::string& tierName, const std::string&) override {
         calls.push_back("Evolve(" + std::to_string(index) + "," + tierName + ")");
     }
-    void FirstOpen(int index, TypeFloor*, double) override { calls.push_back("FirstOpen(" + std::to_string(index) + ")"); }
+    // The banner needs the type it announces; one handed none, or another type, says so.
+    void FirstOpen(int index, TypeFloor* type, double) override {
+        bool itself = type && type->index == index;
+        calls.push_back("FirstOpen(" + std::to_string(index) + (itself ? ")" : ", without the type)"));
+    }
     void ShowNotEnoughCoins() override { calls.push_back("ShowNotEnoughCoins"); }
     void ShowFullFloorsQueue() override { calls.push_back("ShowFullFloorsQueue"); }
     void ShowNotEnoughResources(int index, double held, double needed) override {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -142,6 +143,25 @@ TEST_F(LevelsFixture, ClosedTypeIsUnlockedForCoinsNotQueued) {
     EXPECT_EQ(levels->nextForUnlock, &Type(2));
     EXPECT_TRUE(ui.Has("FirstOpen(1)"));
     EXPECT_EQ(analytics.events.back(), "new_type_of_floor: 1");
+}
+
+// In the OLD balance a type that costs nothing opens by itself while the set-up makes it (type 0,
+// and types 4 to 7 of the test table); each banner comes once the type exists, and once.
+TEST(LevelsSetUp, OldBalanceAnnouncesTypesOpenedAtSetUpWithTheTypesThemselves) {
+    engine::Scene scene;
+    RecordingUi ui;
+    FakeAnalytics analytics;
+    auto* levels = scene.CreateObject("Levels")->AddComponent<LevelsController>();
+    levels->balance = BalanceType::OLD;
+    levels->ReadArrays(game::testing::TestCostTable());
+    levels->FillTypeFloors();
+    std::vector<std::string> banners;
+    for (const std::string& call : ui.calls) {
+        if (call.rfind("FirstOpen(", 0) == 0) banners.push_back(call);
+    }
+    EXPECT_EQ(banners, (std::vector<std::string>{"FirstOpen(0)", "FirstOpen(4)", "FirstOpen(5)", "FirstOpen(6)",
+                                                 "FirstOpen(7)"}));
+    EXPECT_TRUE(levels->Type(0).isOpen);
 }
 
 TEST_F(LevelsFixture, FastBuildBarOrdersBuildableThenUnlockThenTheRest) {
