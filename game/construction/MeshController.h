@@ -211,6 +211,7 @@ private:
     void SetDoor(const BlockType& cell, Door* door);
     // The finished floor's doors stay as they stand; the grid empties for the next floor.
     void ReleaseDoors();
+    // The world height a coin or pickup comes to rest at in column (x, z) of the current floor.
     int LandingHeight(int x, int z) const;
     glm::vec2 ScreenPoint(const glm::vec3& world) const;
     engine::Ray ScreenRay(const glm::vec2& screen) const;

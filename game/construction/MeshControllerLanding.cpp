@@ -167,16 +167,19 @@ glm::vec3 MeshController::GetRandomPointNear(const glm::vec3& position) {
 }
 
 int MeshController::LandingHeight(int x, int z) const {
-    // Off the floor grid nothing stands: the point lies on the ground.
-    if (!sequence || x < 0 || x >= BlockStream::WIDTH || z < 0 || z >= BlockStream::DEPTH) return 0;
+    if (!sequence) return 0;
+    // Blocks are drawn at their window row, and the floor's level 0 is the row `offset`: the scan
+    // reads rows offset + level and answers in the same world heights.
     int offset = sequence->Offset();
+    // Off the floor grid nothing stands: the point lies at the floor's level 0.
+    if (x < 0 || x >= BlockStream::WIDTH || z < 0 || z >= BlockStream::DEPTH) return offset;
     // The scan starts at the floor's top level, or at the window's top row when the floor pokes out.
     int top = std::min(sequence->CurrentSize().y - 1, BlockStream::HEIGHT - 1 - offset);
     for (int level = top; level >= 0; --level) {
-        // On the highest block of the column; a full column gives the floor's top.
-        if (sequence->HasBlockAt(x, offset + level, z)) return level + 1;
+        // On top of the highest block of the column; a full column gives the floor's top.
+        if (sequence->HasBlockAt(x, offset + level, z)) return offset + level + 1;
     }
-    return 0;
+    return offset;
 }
 
 bool MeshController::CheckClickResults(const engine::Touch& touch) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/MeshData.h"
+#include "game/construction/BlockPlacement.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "game/foundation/Character.h"
 #include "game/scene/Coin.h"
@@ -164,31 +165,41 @@ TEST_F(MeshControllerLandingTest, SettlingFollowsTheModelType) {
     }
 }
 
+// Landing heights are world heights: the floor's level 0 lies at the window row `offset`, where the
+// blocks are drawn, whatever the offset.
 TEST_F(MeshControllerLandingTest, LandingPointLiesTowardTheCentreOnTopOfItsColumn) {
-    glm::vec3 point = mesh->GetRandomPointNear(glm::vec3(20, 5, 8));
-    EXPECT_GE(point.x, 18.0f);  // toward the centre (14, 14): -x, +z, one to two cells
-    EXPECT_LE(point.x, 19.0f);
-    EXPECT_GE(point.z, 9.0f);
-    EXPECT_LE(point.z, 10.0f);
-    EXPECT_EQ(point.y, 0.0f);  // an empty column
+    for (int offset : {1, 7}) {
+        stream.offset = offset;
+        stream.taken.clear();
+        glm::vec3 point = mesh->GetRandomPointNear(glm::vec3(20, 5, 8));
+        EXPECT_GE(point.x, 18.0f);  // toward the centre (14, 14): -x, +z, one to two cells
+        EXPECT_LE(point.x, 19.0f);
+        EXPECT_GE(point.z, 9.0f);
+        EXPECT_LE(point.z, 10.0f);
+        EXPECT_EQ(point.y, static_cast<float>(offset)) << "an empty column: on the floor's level 0";
 
-    // Columns holding blocks up to level 2 (every column the point can fall in): level 3.
-    for (int x : {15, 16}) {
-        for (int z : {15, 16}) {
-            for (int level = 0; level <= 2; ++level) stream.taken.insert({x, stream.offset + level, z});
+        // Columns holding blocks up to level 2 (every column the point can fall in): on top of the
+        // level-2 block as the block world draws it.
+        for (int x : {15, 16}) {
+            for (int z : {15, 16}) {
+                for (int level = 0; level <= 2; ++level) stream.taken.insert({x, offset + level, z});
+            }
         }
+        BlockInfo top = Block(15, 2, 15);
+        top.offset = offset;
+        float drawnTop = BlockPlacement::Place(top, top.parameters.y + top.offset).position.y + 1.0f;
+        point = mesh->GetRandomPointNear(glm::vec3(17.5f, 3, 17.5f));
+        EXPECT_EQ(point.y, drawnTop) << "offset " << offset;
     }
-    point = mesh->GetRandomPointNear(glm::vec3(17.5f, 3, 17.5f));
-    EXPECT_EQ(point.y, 3.0f);
 }
 
 TEST_F(MeshControllerLandingTest, LandingPointAtTheEdgesNeverLooksOutsideTheWindow) {
-    // A point stepping off the grid (a chest in the outermost rows paying toward -x, -z) and a
-    // floor whose top reaches beyond the 40 rows both stay within the window.
+    // A point stepping off the grid (a chest in the outermost rows paying toward -x, -z) lies on the
+    // floor's level 0, and a floor whose top reaches beyond the 40 rows is scanned within the window.
     stream.center = glm::ivec3(40, 0, 40);
     glm::vec3 point = mesh->GetRandomPointNear(glm::vec3(29.5f, 3, 29.5f));
     EXPECT_GE(point.x, 30.0f);
-    EXPECT_EQ(point.y, 0.0f);
+    EXPECT_EQ(point.y, 1.0f);
     stream.center = glm::ivec3(14, 0, 14);
     stream.offset = 37;
     stream.size = glm::ivec3(30, 6, 30);
@@ -196,7 +207,7 @@ TEST_F(MeshControllerLandingTest, LandingPointAtTheEdgesNeverLooksOutsideTheWind
         for (int z : {11, 12}) stream.taken.insert({x, 39, z});  // level 2, the window's top row
     }
     point = mesh->GetRandomPointNear(glm::vec3(10.5f, 3, 10.5f));
-    EXPECT_EQ(point.y, 3.0f);
+    EXPECT_EQ(point.y, 40.0f);
     EXPECT_EQ(stream.outOfWindowQueries, 0);
 }
 
