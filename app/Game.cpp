@@ -24,7 +24,7 @@ void PrintSummary(const RunReport& report) {
     std::printf(
         "{\"floors\":%d,\"coins\":%.0f,\"blocks_landed\":%ld,\"blocks_per_second\":%.2f,"
         "\"game_seconds\":%.1f,\"frames\":%ld,\"frame_ms_median\":%.4f,\"frame_ms_p99\":%.4f}\n",
-        levels ? levels->levelsCount : 0, levels ? levels->points : 0.0, blocks, blocks / seconds,
+        levels ? levels->floorsFinished : 0, levels ? levels->points : 0.0, blocks, blocks / seconds,
         report.gameSeconds, report.frames, report.FramePercentile(0.5), report.FramePercentile(0.99));
 }
 
@@ -41,7 +41,9 @@ int RunGame(const CommandLine& commandLine) {
         SceneHost host(commandLine, "Brick Spire");
         host.onReady = [&](engine::Scene& s, engine::Application&) { GameScene::Build(s, commandLine); };
         if (commandLine.floors) {
-            host.stopWhen = [&] { return game::Controller::levels && game::Controller::levels->levelsCount >= *commandLine.floors; };
+            host.stopWhen = [&] {
+                return game::Controller::levels && game::Controller::levels->floorsFinished >= *commandLine.floors;
+            };
         }
         RunReport report = host.Run(scene, application);
         if (commandLine.headless) PrintSummary(report);

@@ -82,7 +82,8 @@ public:
     // --- purse ---
     double points = 0;
     std::array<double, TYPES_COUNT> resources{};
-    int levelsCount = 0;
+    int levelsCount = 0;    // floors counted: begun, the one under way included
+    int floorsFinished = 0; // floors whose last block touched down
     double levelsMultiplier = 1;
     int currentFloor = -1;
     // The player's characters in the order they were gained. Entries are never moved: a floor's

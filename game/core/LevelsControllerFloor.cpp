@@ -1,6 +1,8 @@
 // The moments of a floor's life as the level controller sees them: counted when its first block
 // is spawned, its yield shared among its character places, blocks landing, the last block spawned,
 // touching down and settling; and the upgrades of floor types with the cheapest-upgrade offer.
+#include <algorithm>
+
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -121,6 +123,7 @@ void LevelsController::CreateLastBlockOfTheFloor(int level) {
 }
 
 void LevelsController::EndOfTheLevel(int level) {
+    floorsFinished = std::max(floorsFinished, level);
     Sequence* sequence = Controller::sequence;
     if (auto floor = sequence ? sequence->GetHistoryLevel(level - 1) : nullptr) {
         std::string tierName = Controller::resources->GetTierNameByPalette(floor->paletteName).value_or("");
@@ -159,6 +162,8 @@ void LevelsController::DrawnFloors(int length, int index, int floorIndex) {
     if (ui) ui->UpdateTypes(TypePointers(), resources, levelsMultiplier);
     count = length;
     falledBlocks = index;
+    // A floor drawn in part is the one under way; every floor below it stands finished.
+    floorsFinished = levelsCount - (index > 0 && index < length ? 1 : 0);
     if (ui) {
         ui->UpdateCurrentFloorProgressAndIcon(current->index);
         ui->FillCurrentFloorProgress(index, length);

@@ -292,6 +292,18 @@ TEST_F(LevelsFixture, UpgradePaysExactPriceAndEvolvesAtTheLastPump) {
     EXPECT_EQ(analytics.events.back(), "floor_was_upgraded: 0, UPGRADES_MENU");
 }
 
+// A redrawn building's finished floors: all counted floors but one drawn in part.
+TEST_F(LevelsFixture, RedrawnFloorUnderWayIsNotCountedAsFinished) {
+    struct Case {
+        int length, index, finished;
+    } cases[] = {{100, 40, 4}, {100, 100, 5}, {100, 0, 5}};
+    for (const Case& c : cases) {
+        levels->levelsCount = 5;
+        levels->DrawnFloors(c.length, c.index, 0);
+        EXPECT_EQ(levels->floorsFinished, c.finished) << c.index << " of " << c.length;
+    }
+}
+
 TEST_F(LevelsFixture, BlocksFillTheRingAndEarnByTheMultiplier) {
     levels->levelsCount = 9;
     levels->PlusLevel();

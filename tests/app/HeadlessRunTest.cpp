@@ -1,0 +1,56 @@
+// The whole-game benchmark's run: headless, autoplayed, ended by a number of floors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/core/Resources.h"
+#include "game/foundation/Controller.h"
+#include "tests/support/FakeAnalytics.h"
+
+namespace {
+
+// The run's scene is gone once RunGame returns; its controllers must not be found by later tests.
+void ForgetControllers() {
+    using game::Controller;
+    Controller::mesh = nullptr;
+    Controller::map = nullptr;
+    Controller::sequence = nullptr;
+    Controller::ui = nullptr;
+    Controller::levels = nullptr;
+    Controller::tutorial = nullptr;
+    Controller::skins = nullptr;
+    Controller::notifications = nullptr;
+    Controller::sound = nullptr;
+    Controller::ambient = nullptr;
+    Controller::resources = nullptr;
+    Controller::localization = nullptr;
+    Controller::light = nullptr;
+    Controller::game = nullptr;
+}
+
+int Count(const std::vector<std::string>& events, const std::string& prefix) {
+    int n = 0;
+    for (const std::string& event : events) n += event.rfind(prefix, 0) == 0;
+    return n;
+}
+
+// "--floors N" stops once N floors are built (their last block down), and the summary's "floors"
+// counts built floors, not floors begun.
+TEST(HeadlessRun, FloorsLimitStopsOnceThatManyAreFinishedAndTheSummarySaysSo) {
+    engine::Resources::SetRoot(BS_RESOURCE_DIR);
+    game::FakeAnalytics analytics;
+    app::CommandLine commandLine;
+    ASSERT_FALSE(commandLine.Parse({"--headless", "--autoplay", "--floors", "3", "--blocks-per-click", "8",
+                                    "--seed", "5"}));
+    ::testing::internal::CaptureStdout();
+    int code = app::RunGame(commandLine);
+    std::string printed = ::testing::internal::GetCapturedStdout();
+    ForgetControllers();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Count(analytics.events, "floor_was_built:"), 3) << "floors finished when the run stopped";
+    EXPECT_NE(printed.find("{\"floors\":3,"), std::string::npos) << printed;
+}
+
+}  // namespace
