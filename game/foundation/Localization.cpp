@@ -41,7 +41,7 @@ struct SystemLang {
     Localization::Lang lang;
 };
 
-constexpr std::array<SystemLang, 10> SYSTEM_LANGS{{
+constexpr std::array<SystemLang, 11> SYSTEM_LANGS{{
     {"en", "English", Localization::Lang::ENGLISH},
     {"ru", "Russian", Localization::Lang::RUSSIAN},
     {"be", "Belarusian", Localization::Lang::RUSSIAN},
@@ -50,6 +50,7 @@ constexpr std::array<SystemLang, 10> SYSTEM_LANGS{{
     {"pl", "Polish", Localization::Lang::POLISH},
     {"fr", "French", Localization::Lang::FRENCH},
     {"id", "Indonesian", Localization::Lang::INDONESIAN},
+    {"in", "Indonesian", Localization::Lang::INDONESIAN},  // the older ISO code Android still gives
     {"it", "Italian", Localization::Lang::ITALIAN},
     {"pt", "Portuguese", Localization::Lang::PORTUGESE},
 }};

@@ -47,6 +47,8 @@ TEST(LocalizationLanguage, SystemLanguageChoosesTheTable) {
         {"German", Localization::Lang::ENGLISH, "German"},
         {"de", Localization::Lang::ENGLISH, "de"},
         {"pt", Localization::Lang::PORTUGESE, "Portuguese"},
+        {"id", Localization::Lang::INDONESIAN, "Indonesian"},
+        {"in", Localization::Lang::INDONESIAN, "Indonesian"},  // the older code some devices give
         {"Ukrainian", Localization::Lang::UKRAINIAN, "Ukrainian"},
         {"", Localization::Lang::ENGLISH, ""},
     };
