@@ -1,6 +1,9 @@
 #include "app/HudText.h"
 
+#include <set>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,14 +31,19 @@ engine::Text* AddHudText(engine::GameObject& canvas, const char* name, const Hud
     return text;
 }
 
-std::string HudWords(const std::string& key) {
-    game::Localization* words = game::Controller::localization;
-    if (!words) return key;
+std::string WordsOr(const std::function<std::string()>& build, std::string fallback) {
+    if (!game::Controller::localization) return fallback;
     try {
-        return (*words)[key];
-    } catch (const std::exception&) {
-        return key;
+        return build();
+    } catch (const std::exception& error) {
+        static std::set<std::string> reported;
+        if (reported.insert(error.what()).second) engine::Log::Error("hud: {}", error.what());
+        return fallback;
     }
+}
+
+std::string HudWords(const std::string& key) {
+    return WordsOr([&key] { return (*game::Controller::localization)[key]; }, key);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -27,8 +28,13 @@ struct HudTextPlace {
 // A text object under `canvas`, with a drop shadow so it stays readable over bright blocks.
 engine::Text* AddHudText(engine::GameObject& canvas, const char* name, const HudTextPlace& place);
 
-// The player's words for a localization key; the key itself when there is no table or no such
-// text, so a missing word shows as its key instead of stopping the game.
+// The text `build` makes from the player's words, or `fallback` when there is no table or the
+// table lacks a word, so a missing word never stops the game. Every table must hold every word the
+// game asks for, so a lacking one is logged as an error, once per message since the display asks
+// again every frame.
+std::string WordsOr(const std::function<std::string()>& build, std::string fallback);
+
+// The player's words for a localization key; the key itself when there is no table or no such text.
 std::string HudWords(const std::string& key);
 
 }  // namespace app

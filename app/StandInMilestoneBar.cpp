@@ -22,24 +22,13 @@ namespace {
 constexpr int BAR_CELLS = 10;
 constexpr const char* GEM_COLOR = "#7CF0FF";
 
-// A phrase in the player's words, or the plain fallback when there is no table to build it from.
-template <typename Build>
-std::string Phrase(Build build, std::string fallback) {
-    if (!game::Controller::localization) return fallback;
-    try {
-        return build();
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
-
 std::string MilestoneName(int id) {
-    return Phrase([id] { return game::Controller::localization->GetMilestoneName(id); },
+    return WordsOr([id] { return game::Controller::localization->GetMilestoneName(id); },
                   "milestone " + std::to_string(id));
 }
 
 std::string RewardLine(int gems) {
-    std::string label = Phrase([] { return (*game::Controller::localization)["your_reward"]; }, "Reward:");
+    std::string label = WordsOr([] { return (*game::Controller::localization)["your_reward"]; }, "Reward:");
     return label + " <color=" + GEM_COLOR + ">+" + std::to_string(gems) + "</color>";
 }
 
@@ -78,7 +67,7 @@ void StandInMilestoneBar::SetProgress(float progress, int floors, int id) {
 void StandInMilestoneBar::QueuePopup(const game::Milestones::Milestone& milestone,
                                      std::function<void(glm::vec2)> closed) {
     int id = milestone.id;
-    std::string title = Phrase([id] { return game::LocalizationHelper::GetMilestoneReachedPhrase(id); },
+    std::string title = WordsOr([id] { return game::LocalizationHelper::GetMilestoneReachedPhrase(id); },
                                MilestoneName(id) + "!");
     Queue(title + "\n" + RewardLine(milestone.reward), milestone.reward, std::move(closed));
 }
@@ -99,12 +88,12 @@ std::string StandInMilestoneBar::LineText() const {
     int cells = std::clamp(static_cast<int>(fill * BAR_CELLS), 0, BAR_CELLS);
     std::string text = "[" + std::string(cells, '#') + std::string(BAR_CELLS - cells, '-') + "] ";
     int floors = milestoneFloors, id = milestoneId;
-    text += Phrase([floors, id] { return game::LocalizationHelper::GetMilestoneFloorsLeftText(floors, id); },
+    text += WordsOr([floors, id] { return game::LocalizationHelper::GetMilestoneFloorsLeftText(floors, id); },
                    std::to_string(floors) + " floors left until " + MilestoneName(id));
     if (landmarkId >= 0) {
         int left = landmarkFloors;
         text += "\n" + MilestoneName(landmarkId) + ": " +
-                Phrase([left] { return game::LocalizationHelper::GetLandmarkFloorsLeftText(left); },
+                WordsOr([left] { return game::LocalizationHelper::GetLandmarkFloorsLeftText(left); },
                        std::to_string(left) + " left");
     }
     return text;

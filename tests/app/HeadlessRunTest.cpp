@@ -7,13 +7,17 @@
 #include "app/Game.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/Controller.h"
+#include "game/foundation/Localization.h"
 #include "tests/support/FakeAnalytics.h"
 
 namespace {
 
-// The run's scene is gone once RunGame returns; its controllers must not be found by later tests.
-void ForgetControllers() {
+// The run's scene is gone once RunGame returns; its controllers and the hooks it set must not be
+// found by later tests.
+void ForgetTheRun() {
     using game::Controller;
+    game::Localization::systemLanguage = nullptr;
+    game::Localization::onTableRead = nullptr;
     Controller::mesh = nullptr;
     Controller::map = nullptr;
     Controller::sequence = nullptr;
@@ -47,7 +51,7 @@ TEST(HeadlessRun, FloorsLimitStopsOnceThatManyAreFinishedAndTheSummarySaysSo) {
     ::testing::internal::CaptureStdout();
     int code = app::RunGame(commandLine);
     std::string printed = ::testing::internal::GetCapturedStdout();
-    ForgetControllers();
+    ForgetTheRun();
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Count(analytics.events, "floor_was_built:"), 3) << "floors finished when the run stopped";
     EXPECT_NE(printed.find("{\"floors\":3,"), std::string::npos) << printed;
