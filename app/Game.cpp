@@ -42,7 +42,8 @@ int RunGame(const CommandLine& commandLine) {
         host.onReady = [&](engine::Scene& s, engine::Application&) { GameScene::Build(s, commandLine); };
         if (commandLine.floors) {
             host.stopWhen = [&] {
-                return game::Controller::levels && game::Controller::levels->floorsFinished >= *commandLine.floors;
+                const game::LevelsController* levels = game::Controller::levels;
+                return levels && levels->floorsFinished >= *commandLine.floors;
             };
         }
         RunReport report = host.Run(scene, application);

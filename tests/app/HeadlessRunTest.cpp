@@ -46,8 +46,8 @@ TEST(HeadlessRun, FloorsLimitStopsOnceThatManyAreFinishedAndTheSummarySaysSo) {
     engine::Resources::SetRoot(BS_RESOURCE_DIR);
     game::FakeAnalytics analytics;
     app::CommandLine commandLine;
-    ASSERT_FALSE(commandLine.Parse({"--headless", "--autoplay", "--floors", "3", "--blocks-per-click", "8",
-                                    "--seed", "5"}));
+    ASSERT_FALSE(commandLine.Parse(
+        {"--headless", "--autoplay", "--floors", "3", "--blocks-per-click", "8", "--seed", "5"}));
     ::testing::internal::CaptureStdout();
     int code = app::RunGame(commandLine);
     std::string printed = ::testing::internal::GetCapturedStdout();

@@ -11,7 +11,8 @@ namespace {
 
 int Errors(const tests::LogCapture& log, const std::string& text) {
     int n = 0;
-    for (const auto& entry : log.Entries()) n += entry.level == engine::LogLevel::ERROR && entry.message.find(text) != std::string::npos;
+    for (const auto& entry : log.Entries())
+        n += entry.level == engine::LogLevel::ERROR && entry.message.find(text) != std::string::npos;
     return n;
 }
 

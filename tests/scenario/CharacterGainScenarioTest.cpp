@@ -45,15 +45,17 @@ TEST_F(CharacterGainScenario, ACharacterInTheAirLandsAsTheRecordItWasGivenAfterT
     levels.ClickAddToQueue(&levels.Type(0), nullptr, game::AddToQueueSource::FAST);
 
     // As soon as the first character's place is in the air, the player gains a second character.
-    bool gained = RunUntil([&] {
-        for (game::Npc* npc : scene->FindObjectsOfType<game::Npc>()) {
-            if (npc->character) {
-                levels.UpgradeCharacter(Banker("second"));
-                return true;
+    bool gained = RunUntil(
+        [&] {
+            for (game::Npc* npc : scene->FindObjectsOfType<game::Npc>()) {
+                if (npc->character) {
+                    levels.UpgradeCharacter(Banker("second"));
+                    return true;
+                }
             }
-        }
-        return false;
-    }, 10 * MINUTES);
+            return false;
+        },
+        10 * MINUTES);
     ASSERT_TRUE(gained) << "no character place of the player's own dropped in";
     ASSERT_EQ(landings.landed, nullptr) << "gained before the place touched down";
 

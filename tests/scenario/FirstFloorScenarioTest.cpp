@@ -25,7 +25,8 @@ TEST_F(FirstFloorScenario, TwoFloorsQueuedInOneFrameAreBothBuilt) {
     std::string history;
     for (const auto& floor : game::Controller::sequence->floorsHistory) history += floor->layoutName + " ";
     EXPECT_EQ(history.rfind("hall ", 0), 0u) << history;
-    EXPECT_EQ(history.find("hall", 1), std::string::npos) << "the ground floor was started twice: " << history;
+    EXPECT_EQ(history.find("hall", 1), std::string::npos)
+        << "the ground floor was started twice: " << history;
     EXPECT_TRUE(levels.levels.Empty()) << "both queued floors were taken";
 }
 
