@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
@@ -69,6 +70,8 @@ std::shared_ptr<engine::Texture> SceneLook::LoadAtlas() {
     if (auto path = engine::Resources::Find("Textures/Blocks/atlas")) {
         return engine::Texture::FromPng(path->string(), engine::TextureFilter::NEAREST);
     }
+    engine::Log::Warning("The block atlas Textures/Blocks/atlas is missing from {}; blocks are painted with a stand-in",
+                         engine::Resources::Root().string());
     return std::make_shared<engine::Texture>(StandInAtlas(), engine::TextureFilter::NEAREST);
 }
 

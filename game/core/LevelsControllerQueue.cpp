@@ -16,6 +16,9 @@
 
 namespace game {
 
+static_assert(LevelsController::TYPES_COUNT == ResourcesController::FLOOR_TYPES_COUNT,
+              "the game data is checked for as many floor types as the level controller builds");
+
 NextFloorType LevelsController::GetNextFloorType() const {
     if (!levels.Empty()) {
         int head = levels.Get();

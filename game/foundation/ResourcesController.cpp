@@ -1,8 +1,10 @@
 #include "game/foundation/ResourcesController.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MeshData.h"
 #include "engine/core/MeshFile.h"
 #include "engine/core/Random.h"
@@ -59,6 +61,12 @@ std::shared_ptr<engine::MeshData> WithTile(const engine::MeshData& model, Textur
     mesh->uv0.reserve(model.uv0.size());
     for (const glm::vec2& uv : model.uv0) mesh->uv0.push_back(uv + shift);
     return mesh;
+}
+
+// Furniture, doors and characters are drawn from a model of their own; solid and see-through
+// blocks are textured cubes, and a painting is made by the painting mesh.
+bool NeedsOwnMesh(const std::string& name, const Block& block) {
+    return !block.material && block.group != "solid" && block.group != "translucent" && name != "painting";
 }
 
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) {
@@ -147,7 +155,27 @@ void ResourcesController::ReadLevels() {
             LoadLayout(names[i], "layouts: types." + type + "[" + std::to_string(i) + "]");
         }
     }
+    if (allLayouts.order.size() < static_cast<std::size_t>(FLOOR_TYPES_COUNT)) {
+        Fail("layouts: order", "lists " + std::to_string(allLayouts.order.size()) + " floor types; the game builds " +
+                                   std::to_string(FLOOR_TYPES_COUNT));
+    }
     CheckPaletteIds();
+    CheckBonusFloors();
+}
+
+// Every tenth floor is the plain bonus floor or the viewpoint that ends a milestone, and an odd
+// floor is built from its bonus floor: the building stops for good at the first one missing.
+void ResourcesController::CheckBonusFloors() const {
+    for (const char* needed : {BONUS_CHEST, VIEWPOINT}) {
+        if (!bonusFloorsLayouts.count(needed))
+            Fail("bonus_floors: floors", "the bonus floor \"" + std::string(needed) + "\" is missing");
+    }
+    for (std::size_t i = 0; i < oddFloors.size(); ++i) {
+        if (!bonusFloorsLayouts.count(oddFloors[i].layout)) {
+            Fail("odd floors[" + std::to_string(i) + "]",
+                 "layout '" + oddFloors[i].layout + "' is not a bonus floor of bonus_floors");
+        }
+    }
 }
 
 namespace {
@@ -162,25 +190,29 @@ int LargestId(const Floor& floor) {
 
 }  // namespace
 
+void ResourcesController::CheckLayoutPalette(const std::string& layout, const std::string& paletteName,
+                                             const std::string& namedBy) const {
+    auto floor = floors.find(layout);
+    if (floor == floors.end()) {
+        Fail(namedBy, "layout '" + layout +
+                          "' is not loaded (neither the ground floor, a bonus floor nor a floor type's layout)");
+    }
+    auto palette = palettes.find(paletteName);
+    if (palette == palettes.end()) Fail(namedBy, "palette '" + paletteName + "' is not a main palette of a tier");
+    int largest = LargestId(*floor->second);
+    if (largest >= static_cast<int>(palette->second->palette.size())) {
+        Fail(namedBy, "layout '" + layout + "' uses palette id " + std::to_string(largest) + ", past palette '" +
+                          paletteName + "' of " + std::to_string(palette->second->palette.size()) + " entries");
+    }
+}
+
 // Every palette id of a layout must name a block of each palette the layout can be built with:
 // ordinary layouts meet every main palette of the tiers (so the smallest one decides), bonus floors
 // their own palette.
 void ResourcesController::CheckPaletteIds() const {
-    auto check = [this](const std::string& layout, const std::string& paletteName,
-                        const std::string& namedBy) {
-        auto palette = palettes.find(paletteName);
-        if (palette == palettes.end())
-            Fail(namedBy, "palette '" + paletteName + "' is not a main palette of a tier");
-        int largest = LargestId(*floors.at(layout));
-        if (largest >= static_cast<int>(palette->second->palette.size())) {
-            Fail(namedBy, "layout '" + layout + "' uses palette id " + std::to_string(largest) +
-                              ", past palette '" + paletteName + "' of " +
-                              std::to_string(palette->second->palette.size()) + " entries");
-        }
-    };
     for (std::size_t i = 0; i < bonusLayouts.size(); ++i) {
-        check(bonusLayouts[i].layout, bonusLayouts[i].palette,
-              "bonus_floors: floors[" + std::to_string(i) + "]");
+        CheckLayoutPalette(bonusLayouts[i].layout, bonusLayouts[i].palette,
+                           "bonus_floors: floors[" + std::to_string(i) + "]");
     }
     const std::string* smallest = nullptr;
     for (const auto& [tierName, tier] : allPalettes.tiers) {
@@ -191,10 +223,10 @@ void ResourcesController::CheckPaletteIds() const {
         }
     }
     if (!smallest) return;
-    check("hall", *smallest, "the ground floor");
+    CheckLayoutPalette("hall", *smallest, "the ground floor");
     for (const auto& [type, names] : allLayouts.types) {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            check(names[i], *smallest, "layouts: types." + type + "[" + std::to_string(i) + "]");
+            CheckLayoutPalette(names[i], *smallest, "layouts: types." + type + "[" + std::to_string(i) + "]");
         }
     }
 }
@@ -235,12 +267,34 @@ void ResourcesController::ReadBlockTypes() {
             block->texture = plain.texture;
         }
         block->mesh = meshLoader(MODELS_PATH + name);
+        if (!block->mesh && NeedsOwnMesh(name, plain)) {
+            engine::Log::Warning("blocks: blocks.{}: the mesh {}{} is missing; the block has no model of its own",
+                                 name, MODELS_PATH, name);
+        }
         block->type = ModelTypeOf(name, plain.group, block->mesh != nullptr);
         block->chest = plain.chest;
         block->symmetry = plain.symmetry;
         blocks[name] = std::move(block);
     }
     if (!blocks.count("error")) Fail("blocks", "the block \"error\" is missing");
+    WarnUnknownPaletteBlocks();
+}
+
+// The floor generator puts the block "error" wherever a palette names no block kind; each such
+// entry is told once, at load.
+void ResourcesController::WarnUnknownPaletteBlocks() const {
+    std::set<std::string> told;
+    for (const auto& [tierName, tier] : allPalettes.tiers) {
+        for (const std::string& paletteName : tier.main) {
+            if (!told.insert(paletteName).second) continue;
+            const std::vector<std::string>& names = palettes.at(paletteName)->palette;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (blocks.count(names[i])) continue;
+                engine::Log::Warning("{}{}: palette[{}] '{}' is no block kind; the block \"error\" stands in",
+                                     PALETTES_PATH, paletteName, i, names[i]);
+            }
+        }
+    }
 }
 
 void ResourcesController::ReadTiersPreview() {
@@ -267,7 +321,12 @@ void ResourcesController::ReadCharacters() {
         info->description = names->GetCharacterDescription(name);
         info->mesh = entry.mesh;
         characters.push_back(info);
-        if (entry.layout) bonusFloorCharacters.emplace_back(info, *entry.layout);
+        // A character's own bonus floor is built from its layout and palette in place of the
+        // plain bonus floor.
+        if (entry.layout) {
+            CheckLayoutPalette(entry.layout->layout, entry.layout->palette, "characters: " + name + ".layout");
+            bonusFloorCharacters.emplace_back(info, *entry.layout);
+        }
         if (entry.tap) tapCharacters.push_back(info);
     }
 }

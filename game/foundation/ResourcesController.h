@@ -39,6 +39,8 @@ public:
     static constexpr const char* LAYOUTS_PATH = "Floors/Layouts/Binary/";
     static constexpr const char* PALETTES_PATH = "Floors/Palettes/";
     static constexpr const char* MODELS_PATH = "Models/Blocks/";
+    // The level controller builds this many floor types, each from its layout list.
+    static constexpr int FLOOR_TYPES_COUNT = 8;
 
     // Loads the mesh resource of a path, or returns null when there is none. The default reads
     // block-mesh files through the engine's resources.
@@ -93,7 +95,7 @@ public:
     std::function<int(int, int)> randomRange;
     // The localization that names the characters; when unset, the one on this object.
     Localization* localization = nullptr;
-    // Set in the scene.
+    // Set in the scene, before Load: each odd floor's layout must be a bonus floor.
     std::vector<OddFloor> oddFloors;
     std::shared_ptr<engine::Material> defaultMaterial;
     std::shared_ptr<engine::Material> unlitMaterial;
@@ -119,7 +121,12 @@ private:
     void ReadPalette();
     void ReadLevels();
     void CheckPaletteIds() const;
+    void CheckBonusFloors() const;
+    // The layout is loaded, the palette is a main palette of a tier and holds every id of the layout.
+    void CheckLayoutPalette(const std::string& layout, const std::string& paletteName,
+                            const std::string& namedBy) const;
     void ReadBlockTypes();
+    void WarnUnknownPaletteBlocks() const;
     void ReadTiersPreview();
     void LoadLayout(const std::string& name, const std::string& namedBy);
     int Draw(int min, int max);

@@ -23,8 +23,10 @@ public:
         for (const char* name : {"red", "sand", "grey", "oak", "glass", "smoke", "gold"}) {
             Write(std::string("Floors/Palettes/") + name, R"({"palette": ["tile", "wall"]})");
         }
-        Write("layouts", R"({"order": ["homes", "farms"], "types": {
-            "homes": ["flat", "loft"], "farms": ["barn", "loft"]}})");
+        // The game builds eight floor types; the last six share one layout.
+        Write("layouts", R"({"order": ["homes", "farms", "t2", "t3", "t4", "t5", "t6", "t7"], "types": {
+            "homes": ["flat", "loft"], "farms": ["barn", "loft"], "t2": ["flat"], "t3": ["flat"],
+            "t4": ["flat"], "t5": ["flat"], "t6": ["flat"], "t7": ["flat"]}})");
         Write("bonus_floors", R"({"floors": [{"layout": "bonus_chest", "palette": "gold"},
                                              {"layout": "viewpoint", "palette": "gold"}]})");
         for (const char* name : {"hall", "flat", "loft", "barn", "bonus_chest", "viewpoint"})
@@ -33,7 +35,7 @@ public:
             "materials": {"brick": {"sound": "stone", "texture": {"u": 3, "v": 1}}},
             "blocks": {"tile": {"group": "solid", "texture": {"top": {"u": 1, "v": 2}}},
                        "wall": {"material": "brick", "group": "translucent"},
-                       "painting": {"group": "furniture"}, "lamp": {}, "error": {}}})");
+                       "painting": {"group": "furniture"}, "lamp": {}, "error": {"group": "solid"}}})");
         Write("tiers_preview", R"({"preview": {"t0": {"main": ["tile"]}, "t2": {"main": ["wall", "lamp"]}},
                                    "loading": ["tile", "lamp"]})");
         Write("characters", R"({"characters": {

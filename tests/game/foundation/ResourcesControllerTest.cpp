@@ -11,6 +11,7 @@
 #include "game/foundation/GameDataReader.h"
 #include "game/foundation/Localization.h"
 #include "tests/game/foundation/GameDataFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(Loader, LayoutIndexRules) {
     }
     draws = {1};
     EXPECT_EQ(resources.GetRandomLayoutForType(1), "loft");
-    EXPECT_THROW(resources.GetRandomLayoutForType(2), std::out_of_range);
+    EXPECT_THROW(resources.GetRandomLayoutForType(8), std::out_of_range);
     EXPECT_THROW(resources.GetRandomLayoutForType(-1), std::out_of_range);
 }
 
@@ -173,8 +174,20 @@ TEST_F(Loader, DataFaultsNameTheFileAndEntry) {
         {"bonus floor with an unloaded palette", "bonus_floors",
          R"({"floors": [{"layout": "viewpoint", "palette": "gift"}]})",
          "bonus_floors: floors[0]: palette 'gift'"},
+        {"no plain bonus floor", "bonus_floors", R"({"floors": [{"layout": "viewpoint", "palette": "gold"}]})",
+         "bonus_floors: floors: the bonus floor \"bonus_chest\" is missing"},
+        {"no viewpoint", "bonus_floors", R"({"floors": [{"layout": "bonus_chest", "palette": "gold"}]})",
+         "bonus_floors: floors: the bonus floor \"viewpoint\" is missing"},
+        {"too few floor types", "layouts", R"({"order": ["homes"], "types": {"homes": ["flat"]}})",
+         "layouts: order: lists 1 floor types; the game builds 8"},
         {"wrong kind", "characters", R"({"characters": {"ginger": {"rank": "high"}}})",
          "characters.ginger.rank"},
+        {"character's own layout not loaded", "characters",
+         R"({"characters": {"ginger": {"layout": {"layout": "attic", "palette": "gold"}}}})",
+         "characters: ginger.layout: layout 'attic' is not loaded"},
+        {"character's own palette missing", "characters",
+         R"({"characters": {"ginger": {"layout": {"layout": "bonus_chest", "palette": "pink"}}}})",
+         "characters: ginger.layout: palette 'pink' is not a main palette of a tier"},
         {"no error block", "blocks", R"({"blocks": {"tile": {}}})", "the block \"error\" is missing"},
         {"unknown material", "blocks", R"({"blocks": {"error": {}, "tile": {"material": "clay"}}})",
          "blocks.tile.material"},
@@ -211,6 +224,33 @@ TEST_F(Loader, LayoutIdsMustFitEveryPaletteTheyMeet) {
         error.find("the ground floor: layout 'hall' uses palette id 1, past palette 'smoke' of 1 entries"),
         std::string::npos)
         << error;
+}
+
+TEST_F(Loader, OddFloorNeedsABonusFloorOfItsLayout) {
+    resources.oddFloors = {OddFloor{NextFloorType::CAKE, "viewpoint", "", "", ""},
+                           OddFloor{NextFloorType::PIZZA, "pizza", "", "", ""}};
+    std::string error = LoadError();
+    EXPECT_NE(error.find("odd floors[1]: layout 'pizza' is not a bonus floor of bonus_floors"), std::string::npos)
+        << error;
+}
+
+// What the game draws in place of a missing piece is logged with the file or name at fault: a
+// palette entry that names no block kind (the block "error" stands in) and a furniture, door or
+// character block whose mesh file is missing.
+TEST_F(Loader, StandInsForMissingBlocksAndMeshesAreLogged) {
+    data.Write("Floors/Palettes/sand", R"({"palette": ["tile", "wal"]})");
+    data.Write("blocks", R"({"blocks": {"tile": {"group": "solid"}, "wall": {}, "error": {},
+                             "arch": {"group": "door"}, "cow": {"group": "npc"}, "painting": {}}})");
+    tests::LogCapture log;
+    Load();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING,
+                             "Floors/Palettes/sand: palette[1] 'wal' is no block kind; the block \"error\" stands in"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "blocks: blocks.arch: the mesh Models/Blocks/arch is missing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "blocks: blocks.cow: the mesh Models/Blocks/cow is missing"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "blocks: blocks.wall: the mesh Models/Blocks/wall is missing"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::WARNING, "blocks.tile")) << "a solid block is a textured cube";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::WARNING, "blocks.painting")) << "a painting has a mesh of its own";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::WARNING, "'tile'"));
 }
 
 TEST_F(Loader, PrefabWithoutMeshIsAnError) {
