@@ -27,6 +27,11 @@ public:
     static void SwitchLeaderboard(int index) {
         if (service_) service_->SwitchLeaderboard(index);
     }
+    // The player's standing on the current leaderboard: the share of players at or below the
+    // player, 1 for the best; 0 until a rank has been fetched.
+    static float UserRank() { return userRank; }
+    // Set by the client when a rank comes.
+    static inline float userRank = 0;
 
 private:
     static inline LeaderboardService* service_ = nullptr;

@@ -53,7 +53,7 @@ public:
 };
 
 // Records the hold switches of the music as "on" and "off" and its tap layer as "tap on" and
-// "tap off"; the other calls are dropped.
+// "tap off", and counts the steps it is lowered; the other calls are dropped.
 class FakeAmbientMusic : public AmbientMusic {
 public:
     std::vector<std::string> calls;
@@ -62,11 +62,12 @@ public:
     void SpeedOn() override {}
     void SpeedOff() override {}
     void SetTap(bool enabled) override { calls.push_back(enabled ? "tap on" : "tap off"); }
-    void TurnDown() override {}
-    void TurnUp() override {}
+    void TurnDown() override { ++lowered; }
+    void TurnUp() override { --lowered; }
     void SetMusic(bool) override {}
     void TurnLocationMusic(int index) override { tracks.push_back(index); }
     std::vector<int> tracks;  // location tracks started, in order
+    int lowered = 0;          // TurnDown calls not yet matched by a TurnUp
 };
 
 // Records the hold switches of the light as "on" and "off" and a challenge's start as "tap"; the

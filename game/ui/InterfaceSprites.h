@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+struct Sprite;
+class SpriteAtlas;
+}  // namespace engine
+
+namespace game {
+
+// The pictures of one floor type on the interface.
+struct FloorIcons {
+    std::shared_ptr<const engine::Sprite> medium;    // the type's picture on buttons and the queue
+    std::shared_ptr<const engine::Sprite> mediumBw;  // the same in greys, for a closed type
+    std::shared_ptr<const engine::Sprite> big;       // the new-floor-type banner
+    std::shared_ptr<const engine::Sprite> resource;  // the type's resource
+    std::shared_ptr<const engine::Sprite> ring;      // the current-floor ring in the type's colour
+};
+
+// The interface's pictures by role, taken from the sprite atlases once they are loaded. A picture
+// that no atlas holds is null, and an image without a sprite draws plain in its colour, so a
+// missing picture shows as a flat shape rather than stopping the game.
+class InterfaceSprites {
+public:
+    static constexpr int TYPES = 8;
+
+    // Reads the interface atlases from the resources ("Sprites/interface", "Sprites/floors",
+    // "Sprites/coin_icon", "Sprites/resources_icons", "Sprites/floors_icons"), registers those
+    // that rich text names and keeps the pictures; throws naming the atlas at fault.
+    static void Load();
+    // Forgets every picture (tests).
+    static void Clear();
+
+    // A picture of the interface atlas by name, or null.
+    static std::shared_ptr<const engine::Sprite> Get(const std::string& name);
+    // The coin (the first entry of the icons) and the gem.
+    static std::shared_ptr<const engine::Sprite> Coin();
+    static std::shared_ptr<const engine::Sprite> Gem();
+    // The pictures of floor type `index`; an index outside the eight types gives empty ones.
+    static const FloorIcons& Floor(int index);
+
+private:
+    static inline std::shared_ptr<engine::SpriteAtlas> interface;
+    static inline std::array<FloorIcons, TYPES> floors;
+};
+
+}  // namespace game
