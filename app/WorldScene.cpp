@@ -3,6 +3,7 @@
 #include "app/Building.h"
 #include "app/SceneLook.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -10,7 +11,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "game/construction/CubeMesh.h"
+#include "game/construction/PaintingCreator.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
@@ -24,6 +27,8 @@
 
 namespace app {
 namespace {
+
+constexpr int PAINTINGS_IN_ATLAS = 63;  // the 8 x 8 atlas less its frame tile
 
 // What touches tell the level controller. A tap counts only in the tap challenge; a drag only in
 // the scroll view, which the game does not have yet, so it reaches nothing.
@@ -114,6 +119,17 @@ void AddTemplates(engine::Scene& scene, game::MeshController& world, const std::
     world.smokePuff = smoke;
 }
 
+// The painting blocks' framed pictures, from the painting atlas the texture generator paints.
+void AddPaintings(engine::GameObject& worldObject) {
+    auto* paintings = worldObject.AddComponent<game::PaintingCreator>();
+    paintings->paintingsCount = PAINTINGS_IN_ATLAS;
+    auto path = engine::Resources::Find("Textures/Paintings/atlas");
+    if (!path) return;  // without the atlas the slabs show in the material's plain colour
+    paintings->material = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "painting");
+    paintings->material->SetTexture("_MainTex", engine::Texture::FromPng(path->string(), engine::TextureFilter::NEAREST));
+    paintings->material->SetRenderQueue(engine::RenderQueue::CUSTOM_BLOCKS);
+}
+
 }  // namespace
 
 void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
@@ -126,6 +142,7 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
     auto* building = scene.CreateObject("Building")->AddComponent<Building>(main, SceneLook::TranslucentMaterial(atlas));
     engine::GameObject* worldObject = scene.CreateObject("World");
     worldObject->SetActive(false);
+    AddPaintings(*worldObject);
     auto* world = worldObject->AddComponent<game::MeshController>();
     AddTemplates(scene, *world, main);
     world->sequence = building->stream.get();

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/construction/CubeMesh.h"
+#include "game/construction/PaintingCreator.h"
 #include "game/construction/BlockStream.h"
 #include "game/construction/BlockWorldHost.h"
 #include "game/foundation/Controller.h"
@@ -37,6 +38,7 @@ void MeshController::Awake() {
             cameraSmooth = main->GetGameObject().GetComponent<CameraForwardSmooth>();
         }
     }
+    if (!paintingCreator) paintingCreator = GetComponent<PaintingCreator>();
     MakeMissingTemplates();
     pool_ = std::make_unique<Pool<Bounce>>(*cube);
     customPool_ = std::make_unique<Pool<Bounce>>(*customCube);

@@ -42,6 +42,8 @@ enum class TapTargetKind { SMALL_CHEST, DRONE, GOLDEN_CHEST };
 // several per step under the speed boosts), drops each onto the building, and on each touch-down
 // pays coins, plays the landing sound, counts the block and ends the floor; settled blocks enter
 // the building window and plain cubes go back to their pool for the chunk meshes to draw.
+class PaintingCreator;
+
 class MeshController : public engine::Component, public BlockWorldEvents, public LandingListener {
 public:
     // Scene-set values.
@@ -76,6 +78,8 @@ public:
     AmbientMusic* ambientMusic = nullptr;
     LightController* light = nullptr;
     CameraForwardSmooth* cameraSmooth = nullptr;  // the main camera's, found at creation when unset
+    // Gives painting blocks their framed picture; taken from this object at creation.
+    const PaintingCreator* paintingCreator = nullptr;
     // The chunk meshes and bakes of the window: changed cells go there late in the frame. Without
     // one the changes wait in TakeDirtyCells / TakeDirtyChunks.
     ChunkMeshHost* chunkMeshes = nullptr;

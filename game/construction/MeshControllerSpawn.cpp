@@ -8,6 +8,7 @@
 #include "game/construction/BlockWorldHost.h"
 #include "game/construction/CubeMesh.h"
 #include "game/construction/MeshController.h"
+#include "game/construction/PaintingCreator.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
@@ -116,6 +117,7 @@ Bounce& MeshController::OwnMeshObject(const std::shared_ptr<MeshBlock>& kind) {
     auto* renderer = bounce->GetGameObject().GetComponent<engine::MeshRenderer>();
     if (renderer && kind->mesh) renderer->mesh = CubeMesh::MeshOfKind(*kind);
     Paint(bounce->GetGameObject(), MaterialOf(*kind, true, customBlocksMain));
+    if (kind->type == BlockModelType::PAINTING && paintingCreator) paintingCreator->CreatePainting(bounce->GetGameObject());
     return *bounce;
 }
 
