@@ -189,4 +189,18 @@ int LevelsController::AddPointsChangedListener(std::function<void(double)> liste
 
 void LevelsController::RemovePointsChangedListener(int id) { pointsChangedListeners.erase(id); }
 
+void LevelsController::PauseTimeDependentFeatures() {
+    if (Controller::mesh && Controller::mesh->isPaused) holdManagerFeature.Pause();
+    speedFeature.Pause();
+    droneFeature.Pause();
+    doubleSpeedFeature.Pause();
+}
+
+void LevelsController::ResumeTimeDependentFeatures() {
+    holdManagerFeature.UnPause();
+    speedFeature.UnPause();
+    droneFeature.UnPause();
+    doubleSpeedFeature.UnPause();
+}
+
 }  // namespace game

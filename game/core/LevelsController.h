@@ -183,6 +183,12 @@ public:
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
     void ShowOddFloorPopup();
 
+    // An overlay dims the screen: the four-times speed, the drone timer and the double speed wait,
+    // and the hold manager too while building is paused; the double income and the autosave go on.
+    void PauseTimeDependentFeatures();
+    // The overlay is gone: every boost runs again.
+    void ResumeTimeDependentFeatures();
+
     // --- what the block world reads ---
     int LevelsCount() const override { return levelsCount; }
     bool IsScrollMode() const override { return false; }

@@ -15,6 +15,8 @@ public:
     virtual void PlayReward(AdPlacement placement, std::function<void(bool watched)> done) = 0;
     // Plays a loaded interstitial video for the placement, unless one played too recently.
     virtual void PlayInterstitial(AdPlacement placement) = 0;
+    // Drops a rewarded-video request that is still waiting for its video to load.
+    virtual void Cancel() {}
 };
 
 // Static access to the videos. Without a player nothing is loaded and nothing plays.
@@ -27,6 +29,9 @@ public:
     }
     static void PlayInterstitial(AdPlacement placement) {
         if (service_) service_->PlayInterstitial(placement);
+    }
+    static void Cancel() {
+        if (service_) service_->Cancel();
     }
 
 private:
