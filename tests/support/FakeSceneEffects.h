@@ -10,7 +10,7 @@
 
 namespace game {
 
-// Records landing sounds and door clips.
+// Records landing sounds and door clips, and counts the refusal and reward sounds.
 class FakeSound : public SoundController {
 public:
     struct Landing {
@@ -20,6 +20,8 @@ public:
     };
     std::vector<Landing> landings;
     std::vector<DoorSound> doors;
+    int inactiveButton = 0;  // refusals played
+    int collectReward = 0;
 
     void PlayClipForMaterial(const std::string& sound, std::optional<float> pitch, const glm::vec3& position) override {
         landings.push_back({sound, pitch, position});
@@ -33,7 +35,7 @@ public:
     void PlayCloseMenu() override {}
     void PlayUpgrade(bool) override {}
     void PlayBigUnlock() override {}
-    void PlayInactiveButton() override {}
+    void PlayInactiveButton() override { ++inactiveButton; }
     void PlayChestShaking() override {}
     void PlayGoldenChestOpen() override {}
     void PlayGoldenChestReveal() override {}
@@ -41,7 +43,7 @@ public:
     void PlayEmpty() override {}
     void PlayDroneTap() override {}
     void PlayPhotoShoot() override {}
-    void PlayCollectReward() override {}
+    void PlayCollectReward() override { ++collectReward; }
     void PlayChestOpen() override {}
     void PlayNpcClicked() override {}
     void PlayTapChallengeStart() override {}

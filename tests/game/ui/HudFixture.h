@@ -6,10 +6,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -32,6 +34,7 @@ protected:
         Controller::localization = &localization;
         Controller::sound = &sound;
         Controller::ambient = &music;
+        scene.CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         canvasObject = scene.CreateObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
     }
@@ -39,6 +42,7 @@ protected:
         Controller::localization = nullptr;
         Controller::sound = nullptr;
         Controller::ambient = nullptr;
+        engine::Input::Reset();
         engine::Resources::SetRoot({});
         engine::Camera::SetScreenSize(540, 960);
     }
@@ -60,6 +64,19 @@ protected:
         return text;
     }
     void Frames(int count) { app.RunFrames(count, DT); }
+    // A finger (or the mouse) going down and up, each in a frame of its own.
+    void Down(glm::vec2 at) {
+        engine::Input::PointerDown(0, at);
+        Frames(1);
+    }
+    void Up(glm::vec2 at) {
+        engine::Input::PointerUp(0, at);
+        Frames(1);
+    }
+    void Tap(glm::vec2 at) {
+        Down(at);
+        Up(at);
+    }
     void Seconds(double seconds) { app.RunSeconds(seconds, DT); }
 
     engine::Scene scene;
