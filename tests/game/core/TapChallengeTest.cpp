@@ -36,13 +36,17 @@ public:
 };
 
 // Plays every rewarded video at once, watched or not, and records the interstitials asked for.
-class InstantAds : public AdService {
+class InstantAds : public AdPlayer {
 public:
     bool watched = true;
     std::vector<AdPlacement> interstitials;
-    bool IsRewardedLoaded() override { return true; }
-    void PlayReward(AdPlacement, std::function<void(bool)> done) override { done(watched); }
-    void PlayInterstitial(AdPlacement placement) override { interstitials.push_back(placement); }
+    bool HasRewardedVideo() override { return true; }
+    void RequestReward(AdPlacement, Shown done, std::function<void()>, std::function<void()>) override {
+        done(watched);
+    }
+    void RequestInterstitial(AdPlacement placement) override { interstitials.push_back(placement); }
+    void DropPendingRequest() override {}
+    bool IsShowing() const override { return false; }
 };
 
 std::shared_ptr<const CharacterInfo> Info(const std::string& name, int floor) {
@@ -74,7 +78,7 @@ struct TapChallengeFixture : ::testing::Test {
         Controller::light = &light;
         Controller::game = &tutorials;
         Controller::resources = &data;
-        Ad::SetService(&ads);
+        Ad::SetPlayer(&ads);
         app.RunFrames(3, FRAME);
         MakeLevels();
     }
@@ -89,7 +93,7 @@ struct TapChallengeFixture : ::testing::Test {
         ui.calls.clear();
     }
     void TearDown() override {
-        Ad::SetService(nullptr);
+        Ad::SetPlayer(nullptr);
         Controller::ambient = nullptr;
         Controller::light = nullptr;
         Controller::game = nullptr;
