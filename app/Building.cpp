@@ -31,7 +31,6 @@ void Building::Awake() {
         ShowMesh(("MeshChunk" + std::to_string(i)).c_str(), chunks->chunks.Solid(i), main);
         ShowMesh(("TranslucentMeshChunk" + std::to_string(i)).c_str(), chunks->chunks.Translucent(i), translucent);
     }
-    ShowMesh("Stairs", chunks->stairsMesh, main);
     game::Controller::map = &map;
     game::Controller::sequence = sequence.get();
 }

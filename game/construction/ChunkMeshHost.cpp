@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/construction/MapGenerator.h"
 #include "game/construction/Sequence.h"
 
@@ -11,9 +13,11 @@ namespace game {
 
 ChunkMeshHost::ChunkMeshHost(Sequence& sequence, engine::GameObject& oldLevels, std::shared_ptr<engine::Material> main,
                              std::shared_ptr<engine::Material> translucent)
-    : baker(oldLevels, std::move(main), std::move(translucent)),
+    : baker(oldLevels, main, std::move(translucent)),
       stairsMesh(std::make_shared<engine::Mesh>(engine::MeshData{}, "Stairs")),
+      stairs(oldLevels.GetScene().CreateObject("Stairs", oldLevels.Parent())),
       sequence_(sequence) {
+    stairs->AddComponent<engine::MeshRenderer>(stairsMesh, std::move(main));
     baker.onLowestDestroyed = [this] { sequence_.MinusOneChild(); };
 }
 
@@ -49,11 +53,18 @@ void ChunkMeshHost::ReleaseBakedObjects(int rows) {
 
 void ChunkMeshHost::CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) {
     stairsMesh->SetData(LevelBaker::StairsMesh(sequence_.window, {startX, startY, startZ}, {endX, endY, endZ}));
+    stairs->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+}
+
+void ChunkMeshHost::MoveStairsDown(int rows) {
+    engine::Transform& transform = stairs->GetTransform();
+    transform.SetLocalPosition(transform.LocalPosition() - glm::vec3(0.0f, static_cast<float>(rows), 0.0f));
 }
 
 void ChunkMeshHost::Clear() {
     chunks.Clear();
     stairsMesh->Clear();
+    stairs->GetTransform().SetLocalPosition(glm::vec3(0.0f));
     baker.Clear();
 }
 

@@ -16,11 +16,13 @@ namespace game {
 class Sequence;
 
 // The meshing side of the block world in one place: the sixteen chunk meshes of the build
-// sequence's window, the baked levels of finished floors and the stairs mesh. The block world owns
-// one, shows its meshes in its scene objects and forwards the build sequence's mesh requests here.
+// sequence's window, the baked levels of finished floors and the stairs mesh with its "Stairs"
+// object. The block world owns one, shows the chunk meshes in its scene objects and forwards the
+// build sequence's mesh requests here.
 class ChunkMeshHost {
 public:
-    // Meshes `sequence`'s window and bakes under `oldLevels`; both live for the whole run.
+    // Meshes `sequence`'s window and bakes under `oldLevels`; both live for the whole run. The
+    // "Stairs" object is made beside `oldLevels`.
     ChunkMeshHost(Sequence& sequence, engine::GameObject& oldLevels, std::shared_ptr<engine::Material> main,
                   std::shared_ptr<engine::Material> translucent);
 
@@ -32,14 +34,19 @@ public:
     // Bakes the finished floor (rows 0 to offset - 1) as `level`, empties the upper chunks and marks
     // the lower ones, which the moved window refills.
     void SwapChunksContentAndDrawPreviousFloor(int offset, int level);
-    // Refills the stairs mesh from the box around the finished floor's stairs (ends exclusive).
+    // Refills the stairs mesh from the box around the finished floor's stairs (ends exclusive) and
+    // puts the "Stairs" object back at the window's origin, where those rows are now.
     void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ);
+    // Moves the "Stairs" object down with the world when a floor ends, so the finished floor's
+    // stairwell stays with its baked level instead of showing through the floor above.
+    void MoveStairsDown(int rows);
     // Empties chunks, stairs mesh and baked levels for a new location.
     void Clear();
 
     ChunkMeshes chunks;
     LevelBaker baker;
-    std::shared_ptr<engine::Mesh> stairsMesh;  // shown by the block world's "Stairs" object
+    std::shared_ptr<engine::Mesh> stairsMesh;
+    engine::GameObject* stairs = nullptr;  // shows stairsMesh
 
 private:
     // Switches off the live objects of the window's lowest `rows` rows, which a bake now draws.

@@ -35,6 +35,7 @@ void MeshController::EndOfTheLevel(int offset, int /*level*/) {
     }
     if (cameraSmooth) cameraSmooth->ChangeY(static_cast<float>(offset));
     TranslatePlanes(static_cast<float>(offset));
+    if (chunkMeshes) chunkMeshes->MoveStairsDown(offset);
     ClearForNewLevel();
 }
 

@@ -63,6 +63,31 @@ TEST_F(MeshControllerSequenceTest, SettledCubesReachTheChunkMeshesLateInTheFrame
     for (int i = 0; i < ChunkMeshes::COUNT; ++i) EXPECT_FALSE(chunks.chunks.IsDirty(i)) << i;
 }
 
+TEST_F(MeshControllerSequenceTest, TheStairwellOfAFinishedFloorGoesDownWithItsBakedLevel) {
+    // A floor with a stairs cell over the ground floor: when it closes the ground floor, the
+    // ground floor's cells around those stairs are meshed for the view down the stairwell.
+    Floor withStairs = testing::SequenceFixture::Box();
+    withStairs.layout.stairs.push_back(testing::SequenceFixture::Cell(testing::SequenceFixture::TILE, 1, -1, 1));
+    build.AddLayout("stairwell", withStairs);
+    engine::GameObject* oldLevels = scene.CreateObject("OldLevels");
+    ChunkMeshHost chunks(build.sequence, *oldLevels, nullptr, nullptr);
+    mesh->chunkMeshes = &chunks;
+    host.levelsCount = 2;  // the ground floor closes as floor 1
+    build.StartLocation();
+    build.Queue("stairwell");
+    for (int frame = 0; frame < 600 && oldLevels->ChildCount() == 0; ++frame) app.RunFrame(1.0 / 60);
+    ASSERT_EQ(oldLevels->ChildCount(), 1) << "the ground floor was baked ";
+    const engine::MeshData& stairwell = chunks.stairsMesh->Data();
+    ASSERT_GT(stairwell.VertexCount(), 0u);
+    // It stands where the ground floor now is, below the row of the floor being built, and not
+    // among that floor's blocks.
+    float top = chunks.stairs->GetTransform().Position().y;
+    float highest = -1e9f;
+    for (const glm::vec3& at : stairwell.positions) highest = std::max(highest, at.y + top);
+    EXPECT_LE(highest, static_cast<float>(build.sequence.offset));
+    EXPECT_EQ(chunks.stairs->GetTransform().Position().y, oldLevels->GetChild(0).GetTransform().Position().y);
+}
+
 TEST_F(MeshControllerSequenceTest, GroundFloorDropsAndSettlesIntoTheWindow) {
     build.StartLocation();
     const int shown = CellsInWindow();  // the ground tiles are placed at once
