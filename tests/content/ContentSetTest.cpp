@@ -185,6 +185,32 @@ TEST(ContentSet, EveryLayoutBuildsAndItsCharacterPlacesAreReachable) {
     EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
+// Window models face -x at rotation 0 with their pane near that face: each window must be
+// turned to face out of the building, or it stands edge-on in its wall, or shows its room side.
+TEST(ContentSet, EveryWindowFacesOutOfItsWall) {
+    const ContentSet& c = Content();
+    std::vector<std::string> faults;
+    int windows = 0;
+    for (const auto& [name, floor] : c.sources) {
+        const std::vector<std::string>& palette = c.paletteFiles.at(c.PaletteShownWith(name));
+        std::set<int> tiles;
+        for (const auto& t : floor.layout.floor) tiles.insert(t.x * 100 + t.z);
+        for (const auto& w : floor.layout.outerWalls) {
+            const std::string& block = palette.at(static_cast<size_t>(w.id));
+            if (!c.models.count(block) || !block.ends_with("_window")) continue;
+            ++windows;
+            // Where a turn by d points the model's -x: 90 turns -x to +z, 180 to +x, 270 to -z.
+            const int turns = ((w.d % 360) + 360) % 360 / 90;
+            const int dx[] = {-1, 0, 1, 0}, dz[] = {0, 1, 0, -1};
+            if (w.d % 90 != 0 || tiles.count((w.x + dx[turns]) * 100 + w.z + dz[turns]))
+                faults.push_back(name + ": the window at " + std::to_string(w.x) + ", " + std::to_string(w.y) + ", " +
+                                 std::to_string(w.z) + " turned " + std::to_string(w.d) + " does not face outside");
+        }
+    }
+    EXPECT_GT(windows, 100);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " windows:" << Join(faults);
+}
+
 TEST(ContentSet, BonusFloorsCarryTheirBonusObjects) {
     const ContentSet& c = Content();
     struct Case {

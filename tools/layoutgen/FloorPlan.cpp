@@ -124,8 +124,13 @@ void FloorPlan::AddWindows(int spacing, int rows) {
         }
         for (int k : {-1, 1})
             clear = clear && !(Inside(x + k * sz, z + k * sx) && At(x + k * sz, z + k * sx) == Tile::WALL);
-        if (clear) cell.id = WINDOW;
+        if (clear) MakeWindow(cell);
     }
+}
+
+void FloorPlan::MakeWindow(SourceCell& cell) const {
+    cell.id = WINDOW;
+    cell.d = FacingOutOfWall(*this, cell.x, cell.z);
 }
 
 void FloorPlan::BuildCeiling() {
@@ -178,5 +183,14 @@ int FacingAwayFromWall(const FloorPlan& plan, int x, int z) {
 }
 
 int FacingToward(int x, int z, int tx, int tz) { return TurnPlusXToward(x - tx, z - tz); }
+
+int FacingOutOfWall(const FloorPlan& plan, int x, int z) {
+    // The front faces -x at rotation 0, so the back (+x) points into the floor, away from the
+    // side that is open to the outside.
+    if (plan.IsExposed(x - 1, z)) return TurnPlusXToward(1, 0);
+    if (plan.IsExposed(x + 1, z)) return TurnPlusXToward(-1, 0);
+    if (plan.IsExposed(x, z - 1)) return TurnPlusXToward(0, 1);
+    return TurnPlusXToward(0, -1);
+}
 
 } // namespace tools

@@ -41,6 +41,8 @@ public:
     bool IsOpen(int x, int z) const { return Inside(x, z) && At(x, z) == Tile::OPEN; }
     bool IsWalkable(int x, int z) const;
     bool IsWallLike(int x, int z) const;
+    // Outside the footprint: off the plan or in a corner cut away.
+    bool IsExposed(int x, int z) const;
     // True when every walkable cell can reach every other one (4-neighbour steps).
     bool WalkableConnected() const;
 
@@ -52,6 +54,8 @@ public:
     // Window panes in the outer walls every `spacing` cells, `rows` levels tall, skipping corners
     // and cells where an inner wall meets the ring.
     void AddWindows(int spacing, int rows);
+    // Makes the ring cell a window, facing out of its wall.
+    void MakeWindow(SourceCell& cell) const;
     // Ceiling over every inner cell that holds no stairs.
     void BuildCeiling();
     // Floor tile slot of a room's cells that still have the plain floor (mosaics stay).
@@ -68,7 +72,6 @@ public:
 
 private:
     int Index(int x, int z) const { return z * Width() + x; }
-    bool IsExposed(int x, int z) const;
     bool IsCorner(int x, int z) const;
     void MarkRing();
     std::vector<Tile> tiles;
@@ -77,6 +80,9 @@ private:
 // Rotation that turns a model's +x axis toward the direction (dx, dz): +90 turns +x to -z.
 // Stairs climb toward their +x.
 int TurnPlusXToward(int dx, int dz);
+// Rotation that makes a window on (x, z) face out of the ring: window models face -x at rotation
+// 0, like furniture, with the pane near that face.
+int FacingOutOfWall(const FloorPlan& plan, int x, int z);
 // Rotation that makes a piece standing on (x, z) face away from its wall neighbour; furniture
 // models face -x at rotation 0, with their back at +x.
 int FacingAwayFromWall(const FloorPlan& plan, int x, int z);

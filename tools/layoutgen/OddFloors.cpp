@@ -97,7 +97,8 @@ LayoutSource Helicopter() {
     });
     s.Box(PIXEL_3, 8, 8, 12, 11, 1);
     s.Box(PIXEL_3, 8, 8, 12, 11, 2);
-    for (int z = 8; z <= 11; ++z) s.Cube(WINDOW, 13, 2, z);
+    // The windscreen at the cockpit's +x end faces forward, its back to the cockpit.
+    for (int z = 8; z <= 11; ++z) s.Cube(WINDOW, 13, 2, z, TurnPlusXToward(-1, 0));
     s.Box(PIXEL_3, 3, 9, 7, 10, 2);
     s.Box(PIXEL_4, 2, 9, 2, 10, 3);
     s.Box(PIXEL_4, 10, 9, 10, 10, 3);

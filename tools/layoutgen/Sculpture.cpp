@@ -4,9 +4,9 @@
 
 namespace tools {
 
-void Sculpture::Cube(int slot, int x, int y, int z) {
+void Sculpture::Cube(int slot, int x, int y, int z, int d) {
     if (x < 1 || z < 1 || x > plan.Width() - 2 || z > plan.Depth() - 2) return;
-    plan.out.floor.layout.innerWalls.push_back({slot, x, y, z});
+    plan.out.floor.layout.innerWalls.push_back({slot, x, y, z, d});
     if (plan.At(x, z) == Tile::OPEN || plan.At(x, z) == Tile::PASSABLE) plan.Set(x, z, Tile::BLOCKED);
 }
 

@@ -10,8 +10,8 @@ namespace tools {
 struct Sculpture {
     FloorPlan& plan;
 
-    // One cube; its column becomes an obstacle for walking.
-    void Cube(int slot, int x, int y, int z);
+    // One cube (turned by d, for slots that are models); its column becomes an obstacle for walking.
+    void Cube(int slot, int x, int y, int z, int d = 0);
     // A filled disc of cubes at level y; `pick` may choose the slot per cell (by distance).
     void Disc(int slot, double cx, double cz, double radius, int y);
     void DiscBy(const std::function<int(int x, int z, double dist)>& pick, double cx, double cz,

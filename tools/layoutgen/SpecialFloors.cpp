@@ -131,7 +131,7 @@ LayoutSource Viewpoint() {
     for (SourceCell& cell : plan.out.floor.layout.outerWalls) {
         int along = (cell.x == 0 || cell.x == plan.Width() - 1) ? cell.z : cell.x;
         bool pillar = cell.id == WALL_TRIM || along % 4 == 1;
-        if (!pillar && cell.y > 1 && cell.y < top) cell.id = WINDOW;
+        if (!pillar && cell.y > 1 && cell.y < top) plan.MakeWindow(cell);
     }
     NeedStairs(plan);
     FurnishRoom(plan, Inside(plan), {"deck", FLOOR, {{SOFA, 4, S::WALL}, {PLANT, 4, S::CORNER},

@@ -141,6 +141,19 @@ void Glass(Paint& p) {
         }
 }
 
+// A window pane seen from outside: the sky it mirrors, colour 0 below to colour 1 at the top,
+// opaque enough that a dark room behind it does not turn the window into a hole, with two glints.
+void Pane(Paint& p) {
+    for (int y = 0; y < p.H(); ++y)
+        for (int x = 0; x < p.W(); ++x) {
+            const float up = 1.0f - float(y) / float(p.H() - 1);  // rows run from the top
+            const int d = x + y;
+            const bool glint = (d > 12 && d < 17) || (d > 19 && d < 22);
+            const Colour sky = Mix(p.C(0), p.C(1), up);
+            p.canvas.Set(x, y, glint ? Mix(sky, Colour(1.0f), 0.65f) : sky, glint ? 0.95f : 0.8f);
+        }
+}
+
 // Frosted glass: milky, evenly translucent, with a rim.
 void Frosted(Paint& p) {
     for (int y = 0; y < p.H(); ++y)
@@ -367,6 +380,7 @@ void AddMaterialPainters(PainterTable& t) {
     t.Add("checker", Checker, 3);
     t.Add("glass", Glass, 2);
     t.Add("frosted", Frosted, 2);
+    t.Add("pane", Pane, 2);
     t.Add("fabric", Fabric, 1);
     t.Add("metal", Metal, 1);
     t.Add("tread", Tread, 1);
