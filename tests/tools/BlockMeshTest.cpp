@@ -110,12 +110,14 @@ TEST(BlockMeshes, ShapesOtherCodeReliesOnKeepTheirBounds) {
     // Doors stand open about their hinge at the origin, the leaf along -z; closed (turned -90
     // degrees) and shifted by 0.40625 along their own x and z, the leaf lies across the cell.
     // Windows face -x, their pane across the cell near that face, which the layouts turn out of
-    // the wall. Characters stand on their origin.
+    // the wall. Rugs cover their cell, so neighbouring rug cells make one carpet. Characters stand
+    // on their origin.
     const Expected cases[] = {
         {"Models/Blocks/oak_door", {-1.5f / 16, 0, -13.0f / 16}, {1.5f / 16, 2, 0}},
         {"Models/Blocks/red_bed", {-0.5f, 0, -0.5f}, {0.5f, 15.0f / 16, 0.5f}},
         {"Models/Blocks/stairs", {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}},
         {"Models/Blocks/white_window", {-7.5f / 16, 0, -0.5f}, {-5.5f / 16, 1, 0.5f}},
+        {"Models/Blocks/red_rug", {-0.5f, 0, -0.5f}, {0.5f, 0.5f / 16, 0.5f}},
         {"Models/Characters/human", {-5.0f / 16, 0, -3.0f / 16}, {5.0f / 16, 23.0f / 16, 3.0f / 16}},
     };
     for (const Expected& e : cases) {

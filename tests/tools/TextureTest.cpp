@@ -77,6 +77,20 @@ TEST(BlockAtlas, GlassLetsLightThroughWhileMasonryAndEmptyPlacesDoNot) {
     EXPECT_EQ(Average(atlas, 31 * 32, 0, 32, 32).a, 0.0f);  // tile (31, 31) is not in the table
 }
 
+// A rug is laid cell by cell: a tile framed in its own border would cut a carpet into a scatter
+// of small mats, so its edges look like the rest of it.
+TEST(BlockAtlas, RugTilesHaveNoFrameSoNeighbouringCellsMakeOneCarpet) {
+    const engine::Image atlas = LoadTexture("Textures/Blocks/atlas");
+    for (const char* rug : {"rug_red", "rug_blue"}) {
+        const TileBox t = TileAt(rug);
+        const glm::vec4 whole = Average(atlas, t.x, t.y, 32, 32);
+        const glm::vec4 edges[] = {Average(atlas, t.x, t.y, 32, 2), Average(atlas, t.x, t.y + 30, 32, 2),
+                                   Average(atlas, t.x, t.y, 2, 32), Average(atlas, t.x + 30, t.y, 2, 32)};
+        for (const glm::vec4& edge : edges)
+            EXPECT_LT(glm::distance(glm::vec3(edge), glm::vec3(whole)), 40.0f) << rug << " has a frame of its own";
+    }
+}
+
 TEST(BlockAtlas, EveryTileTheBlocksAndMaterialsUseIsPainted) {
     const engine::Image atlas = LoadTexture("Textures/Blocks/atlas");
     const auto blocks = ReadJson(DataDir() / "blocks.json");

@@ -78,7 +78,30 @@ void PlaceChairs(FloorPlan& plan, int tx, int tz) {
     }
 }
 
+// A free-standing rug covers 2 x 2 cells where the room has them free, so it reads as one rug
+// rather than a scatter of single tiles; a room without such a space gets a single cell.
+bool PlaceRug(FloorPlan& plan, const Room& room, const Piece& piece) {
+    std::vector<Spotted> spots;
+    for (const Spotted& s : Candidates(plan, room, Spot::CENTRE)) {
+        bool free = true;
+        for (int dz = 0; dz <= 1; ++dz)
+            for (int dx = 0; dx <= 1; ++dx)
+                free = free && s.x + dx <= room.x1 && s.z + dz <= room.z1 && Suits(plan, Spot::CENTRE, s.x + dx, s.z + dz);
+        if (free) spots.push_back(s);
+    }
+    if (spots.empty()) return false;
+    Spotted s = spots[static_cast<size_t>(plan.rng.Range(0, static_cast<int>(spots.size())))];
+    int d = 90 * plan.rng.Range(0, 4);
+    for (int dz = 0; dz <= 1; ++dz)
+        for (int dx = 0; dx <= 1; ++dx) {
+            Take(plan, s.x + dx, s.z + dz, true);
+            plan.AddFurniture(piece.slot, s.x + dx, 1, s.z + dz, d, piece.item);
+        }
+    return true;
+}
+
 bool PlaceOne(FloorPlan& plan, const Room& room, const Piece& piece) {
+    if (piece.slot == RUG && piece.spot == Spot::CENTRE && PlaceRug(plan, room, piece)) return true;
     std::vector<Spotted> spots = Candidates(plan, room, piece.spot);
     while (!spots.empty()) {
         size_t pick = static_cast<size_t>(plan.rng.Range(0, static_cast<int>(spots.size())));

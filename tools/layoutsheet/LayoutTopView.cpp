@@ -6,13 +6,13 @@
 namespace tools {
 namespace {
 
-enum Key { GRID, FLOOR, FLOOR_OTHER, OUTER, WINDOW, INNER, DOOR, STAIRS, FURNITURE, PAINTING, NPC, CHEST, BONUS };
+enum Key { GRID, FLOOR, FLOOR_OTHER, OUTER, WINDOW, INNER, DOOR, STAIRS, FURNITURE, RUG, PAINTING, NPC, CHEST, BONUS };
 
 const std::vector<ViewKey> KEYS = {
     {"outside", {40, 44, 52}},       {"floor", {214, 204, 180}},  {"other tile", {168, 190, 200}},
     {"outer wall", {120, 72, 48}},    {"window", {110, 200, 235}}, {"inner wall", {90, 90, 96}},
     {"door", {240, 150, 40}},         {"stairs", {150, 90, 200}},  {"furniture", {70, 150, 80}},
-    {"painting", {230, 80, 170}},     {"character", {225, 40, 40}}, {"chest", {250, 210, 40}},
+    {"rug", {190, 110, 100}},         {"painting", {230, 80, 170}},     {"character", {225, 40, 40}}, {"chest", {250, 210, 40}},
     {"bonus object", {255, 255, 255}},
 };
 
@@ -26,6 +26,8 @@ std::string NameOf(const std::vector<std::string>& palette, int id) {
 }
 
 bool IsChest(const std::string& name) { return name == "chest" || name == "golden_chest"; }
+// Rugs lie on the floor and are walked over, so they show as a floor covering, not as furniture.
+bool IsRug(const std::string& name) { return name.size() > 4 && name.ends_with("_rug"); }
 
 } // namespace
 
@@ -71,6 +73,7 @@ void DrawTopView(SheetImage& image, int x, int y, int cell, const game::Floor& f
         if (c.y >= 2) put(c.x, c.z, KEYS[PAINTING].colour, cell / 3);
         else if (name == "npc") put(c.x, c.z, KEYS[NPC].colour, cell / 4);
         else if (IsChest(name)) put(c.x, c.z, KEYS[CHEST].colour, 1);
+        else if (IsRug(name)) put(c.x, c.z, KEYS[RUG].colour, 0);
         else {
             put(c.x, c.z, Shade(KEYS[FURNITURE].colour, 70 + (c.id * 37) % 60), 1);
             front(c.x, c.z, c.d);

@@ -107,17 +107,19 @@ void Pot(Paint& p) {
         for (int x = 0; x < p.W(); ++x) p.canvas.Tint(x, y, y == 5 ? -0.3f : 0.08f);
 }
 
-// A rug: a patterned field inside a border of colour 1.
+// A rug's woven field: diamonds outlined in colour 1, each with a heart of colour 2, on colour 0.
+// It runs on over the tile's edges, so rug cells laid side by side read as one carpet.
 void Rug(Paint& p) {
-
     for (int y = 0; y < p.H(); ++y)
         for (int x = 0; x < p.W(); ++x) {
-            const int edge = std::min({x, y, p.W() - 1 - x, p.H() - 1 - y});
-            const int diamond = std::abs(x - 16) + std::abs(y - 16);
+            // Distance from the nearest diamond's centre: the centres lie 16 texels apart on a
+            // grid and halfway between, so every texel belongs to one diamond.
+            const int a = std::abs(x % 16 - 8) + std::abs(y % 16 - 8), ring = std::min(a, 16 - a);
             Colour c = p.C(0);
-            if (edge < 3 || (edge == 4) || diamond % 8 == 0) c = p.C(1);
-            if (diamond < 5) c = p.C(2);
-            p.canvas.Set(x, y, Shade(c, (((x + y) % 2) ? 0.03f : -0.03f)));
+            if (ring >= 7) c = p.C(1);
+            else if (ring == 4) c = Mix(p.C(0), p.C(1), 0.35f);
+            else if (ring <= 1) c = p.C(2);
+            p.canvas.Set(x, y, Shade(c, ((x + y) % 2) ? 0.04f : -0.04f));
         }
 }
 
