@@ -97,16 +97,25 @@ game::CameraForwardSmooth* BuildCamera(engine::Scene& scene, game::LevelsControl
     return smooth;
 }
 
-void AddTemplates(engine::Scene& scene, game::MeshController& world, const std::shared_ptr<engine::Material>& main) {
-    auto custom = main->Copy();
-    custom->SetRenderQueue(engine::RenderQueue::CUSTOM_BLOCKS);
-    engine::GameObject* falling = Template(scene, "Cube", nullptr, main->Copy());
+// The block templates and the materials the block world paints its falling blocks with: plain
+// cubes in the block material, blocks with their own mesh in its copy drawn before the chunks,
+// and glass, windows and doors in the see-through material.
+void AddBlockTemplates(game::MeshController& world, engine::Scene& scene, const std::shared_ptr<engine::Material>& main,
+                       const std::shared_ptr<engine::Material>& translucent) {
+    world.main = main->Copy();
+    world.customBlocksMain = main->Copy();
+    world.customBlocksMain->SetRenderQueue(engine::RenderQueue::CUSTOM_BLOCKS);
+    world.translucent = translucent;
+    engine::GameObject* falling = Template(scene, "Cube", nullptr, world.main);
     falling->AddComponent<game::Bounce>();
     falling->AddComponent<game::CubeMesh>();
     world.cube = falling;
-    engine::GameObject* own = Template(scene, "CustomCube", nullptr, custom);
+    engine::GameObject* own = Template(scene, "CustomCube", nullptr, world.customBlocksMain);
     own->AddComponent<game::Bounce>();
     world.customCube = own;
+}
+
+void AddTemplates(engine::Scene& scene, game::MeshController& world) {
     auto small = std::make_shared<engine::Mesh>(engine::Primitives::Box(glm::vec3(0.4f)), "box");
     engine::GameObject* coin = Template(scene, "Coin", small, Plain("coin", {1.0f, 0.8f, 0.15f, 1}));
     coin->AddComponent<game::Coin>();
@@ -137,14 +146,16 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
     SceneLook::AddGround(scene, 3200, {14, 0, 14});
     std::shared_ptr<engine::Texture> atlas = SceneLook::LoadAtlas();
     std::shared_ptr<engine::Material> main = SceneLook::BlockMaterial(atlas);
+    std::shared_ptr<engine::Material> translucent = SceneLook::TranslucentMaterial(atlas);
     game::CameraForwardSmooth* smooth = BuildCamera(scene, levels);
 
-    auto* building = scene.CreateObject("Building")->AddComponent<Building>(main, SceneLook::TranslucentMaterial(atlas));
+    auto* building = scene.CreateObject("Building")->AddComponent<Building>(main, translucent);
     engine::GameObject* worldObject = scene.CreateObject("World");
     worldObject->SetActive(false);
     AddPaintings(*worldObject);
     auto* world = worldObject->AddComponent<game::MeshController>();
-    AddTemplates(scene, *world, main);
+    AddBlockTemplates(*world, scene, main, translucent);
+    AddTemplates(scene, *world);
     world->sequence = building->stream.get();
     world->levels = &levels;
     world->ui = game::Controller::ui;

@@ -99,6 +99,9 @@ void MeshController::SpawnItem(const BlockInfo& info, const engine::GameObject& 
     Bounce& item = OwnMeshObject(kind);
     const auto& from = holder.GetTransform();
     Put(item.GetGameObject(), BlockPose{from.Position(), from.Rotation()});
+    // The pooled object shows the item now, not whatever block it carried last.
+    item.type = BlockInfo(kind, info.parameters, name, info.yUp);
+    item.type.offset = info.offset;
     item.listener = this;
     item.GetGameObject().SetActive(true);
     item.Fall(false, 0.0f, false);  // decoration: it reports nothing

@@ -1,0 +1,74 @@
+// The game's world as the scene builds it: the block world paints what it drops with the scene's
+// block materials, glass, windows and doors see-through.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameScene.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "game/construction/MeshController.h"
+#include "game/foundation/Controller.h"
+#include "game/scene/Bounce.h"
+
+namespace {
+
+struct WorldSceneTest : ::testing::Test {
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
+    engine::Scene scene;
+    engine::Application application{scene};
+
+    WorldSceneTest() {
+        engine::Resources::SetRoot(BS_RESOURCE_DIR);
+        engine::Platform::SetCurrent(&platform);
+        engine::AudioDevice::SetCurrent(audio.get());
+        engine::Random::Shared().Seed(7);
+        application.SetPollHook([this] { platform.PollEvents(application); });
+        app::CommandLine commandLine;
+        commandLine.autoplay = true;
+        app::GameScene::Build(scene, commandLine);
+    }
+    ~WorldSceneTest() override {
+        engine::AudioDevice::SetCurrent(nullptr);
+        engine::Platform::SetCurrent(nullptr);
+    }
+};
+
+bool SeeThrough(const game::MeshBlock& kind) {
+    return kind.group == game::BlockGroup::TRANSLUCENT || kind.type == game::BlockModelType::DOOR;
+}
+
+TEST_F(WorldSceneTest, DroppingWindowsAndDoorsAreSeeThroughAndOtherBlocksSolid) {
+    game::MeshController& world = *game::Controller::mesh;
+    ASSERT_TRUE(world.translucent && world.customBlocksMain && world.main);
+    EXPECT_EQ(&world.translucent->GetShader(), engine::Shader::Find("Translucent").get());
+    int seeThrough = 0, solid = 0;
+    // The ground floor's walls go up within a minute of play; windows and doors drop among them.
+    for (int frame = 0; frame < 60 * 60 && (seeThrough < 10 || solid < 10); ++frame) {
+        application.RunFrame(1.0 / 60);
+        for (const game::Bounce* block : world.CustomPool()) {
+            const engine::GameObject& object = block->GetGameObject();
+            if (!object.ActiveSelf() || !block->type.block || block->type.block->type == game::BlockModelType::NPC) continue;
+            const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            bool clear = SeeThrough(*block->type.block);
+            EXPECT_EQ(renderer->GetMaterial(), clear ? world.translucent.get() : world.customBlocksMain.get())
+                << block->type.name << (clear ? " should be see-through" : " should be solid");
+            (clear ? seeThrough : solid) += 1;
+        }
+    }
+    EXPECT_GE(seeThrough, 10) << "windows and doors seen dropping";
+    EXPECT_GE(solid, 10) << "furniture seen dropping";
+}
+
+}  // namespace
