@@ -24,6 +24,7 @@ namespace app {
 namespace {
 
 const engine::Color SKY{0.62f, 0.76f, 0.9f, 1};
+constexpr int ATLAS_TILES = 32;  // tiles along each side of the block atlas
 
 // A brick-like painted atlas, used only when the generated one is missing.
 engine::Image StandInAtlas() {
@@ -67,12 +68,22 @@ void SceneLook::AddGround(engine::Scene& scene, float size, const glm::vec3& cen
 }
 
 std::shared_ptr<engine::Texture> SceneLook::LoadAtlas() {
+    std::shared_ptr<engine::Texture> atlas;
     if (auto path = engine::Resources::Find("Textures/Blocks/atlas")) {
-        return engine::Texture::FromPng(path->string(), engine::TextureFilter::NEAREST);
+        atlas = engine::Texture::FromPng(path->string(), engine::TextureFilter::NEAREST);
+    } else {
+        engine::Log::Warning("The block atlas Textures/Blocks/atlas is missing from {}; blocks are painted with a stand-in",
+                             engine::Resources::Root().string());
+        atlas = std::make_shared<engine::Texture>(StandInAtlas(), engine::TextureFilter::NEAREST);
     }
-    engine::Log::Warning("The block atlas Textures/Blocks/atlas is missing from {}; blocks are painted with a stand-in",
-                         engine::Resources::Root().string());
-    return std::make_shared<engine::Texture>(StandInAtlas(), engine::TextureFilter::NEAREST);
+    // Seen from the game's distance a texel is smaller than a pixel, and thin mortar and grout
+    // lines broke up into zig-zags; halved pictures down to one texel a tile soften them without
+    // mixing neighbouring tiles.
+    const int tile = atlas->Width() / ATLAS_TILES;
+    int levels = 0;
+    while ((tile >> (levels + 1)) > 0) ++levels;  // the power of two of the tile's width
+    atlas->SetMipLevels(levels);
+    return atlas;
 }
 
 std::shared_ptr<engine::Material> SceneLook::BlockMaterial(const std::shared_ptr<engine::Texture>& atlas) {

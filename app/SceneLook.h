@@ -21,8 +21,8 @@ public:
     static void AddSunAndSettings(engine::Scene& scene);
     // A grass plane `size` cells wide with water near the building's foot, centred at `centre`.
     static void AddGround(engine::Scene& scene, float size, const glm::vec3& centre);
-    // The block atlas "Textures/Blocks/atlas", nearest-filtered so tiles never bleed; a painted
-    // stand-in when the resources hold none.
+    // The block atlas "Textures/Blocks/atlas", nearest-filtered with mip levels down to one texel
+    // a tile, so tiles never bleed into each other; a painted stand-in when the resources hold none.
     static std::shared_ptr<engine::Texture> LoadAtlas();
     // The lit opaque and the see-through block materials on the atlas.
     static std::shared_ptr<engine::Material> BlockMaterial(const std::shared_ptr<engine::Texture>& atlas);

@@ -13,7 +13,12 @@ Texture::Texture(Image image, TextureFilter filter, TextureWrap wrap)
 }
 
 Texture::Texture(const Texture& other)
-    : GpuResource(other), image_(other.image_), filter_(other.filter_), wrap_(other.wrap_), changesFrom_(Revision()) {}
+    : GpuResource(other),
+      image_(other.image_),
+      filter_(other.filter_),
+      wrap_(other.wrap_),
+      mipLevels_(other.mipLevels_),
+      changesFrom_(Revision()) {}
 
 Texture& Texture::operator=(const Texture& other) {
     if (this == &other) return *this;
@@ -21,6 +26,7 @@ Texture& Texture::operator=(const Texture& other) {
     image_ = other.image_;
     filter_ = other.filter_;
     wrap_ = other.wrap_;
+    mipLevels_ = other.mipLevels_;
     ForgetChanges();
     return *this;
 }
@@ -61,6 +67,19 @@ void Texture::SetRows(const Image& source, TextureRows rows) {
 
 void Texture::SetFilter(TextureFilter filter) {
     filter_ = filter;
+    Touch();
+    RecordChange({});
+}
+
+void Texture::SetMipLevels(int levels) {
+    int most = 0;
+    while ((std::min(image_.width, image_.height) >> (most + 1)) > 0) ++most;
+    if (levels < 0 || levels > most) {
+        throw std::invalid_argument("a " + std::to_string(image_.width) + "x" + std::to_string(image_.height) +
+                                    " texture has 0 to " + std::to_string(most) + " mip levels, not " +
+                                    std::to_string(levels));
+    }
+    mipLevels_ = levels;
     Touch();
     RecordChange({});
 }

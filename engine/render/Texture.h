@@ -47,6 +47,8 @@ public:
     int Height() const { return image_.height; }
     TextureFilter Filter() const { return filter_; }
     TextureWrap Wrap() const { return wrap_; }
+    // Halved pictures kept below the full one for sampling at a distance (0: none).
+    int MipLevels() const { return mipLevels_; }
 
     // Replaces the pixels; the backend uploads them again before the next draw.
     void SetImage(Image image);
@@ -55,6 +57,12 @@ public:
     // band at fault.
     void SetRows(const Image& source, TextureRows rows);
     void SetFilter(TextureFilter filter);
+    // Samples the picture at a distance from up to `levels` pictures of half, a quarter, ... of its
+    // size, each texel the average of the ones it covers, so fine lines read as a softer colour
+    // instead of breaking up; the filter still picks texels within each picture. Pictures of
+    // tiles 2^n pixels wide keep their tiles apart up to n levels. Throws std::invalid_argument
+    // for a negative count or one past the picture's smaller side.
+    void SetMipLevels(int levels);
 
     // The rows changed after the given revision, merged into one band (empty when only settings
     // changed); none when the whole picture must be sent: it was replaced since, or the revision
@@ -76,6 +84,7 @@ private:
     Image image_;
     TextureFilter filter_;
     TextureWrap wrap_;
+    int mipLevels_ = 0;
     std::vector<RowChange> changes_;  // oldest first
     uint64_t changesFrom_ = 0;        // changes_ holds every change after this revision
 };

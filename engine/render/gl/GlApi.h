@@ -48,6 +48,7 @@
     X(void, FramebufferTexture2D, (GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level)) \
     X(void, FrontFace, (GLenum mode))                                                       \
     X(void, GenBuffers, (GLsizei n, GLuint* buffers))                                       \
+    X(void, GenerateMipmap, (GLenum target))                                                \
     X(void, GenFramebuffers, (GLsizei n, GLuint* framebuffers))                             \
     X(void, GenRenderbuffers, (GLsizei n, GLuint* renderbuffers))                           \
     X(void, GenTextures, (GLsizei n, GLuint* textures))                                     \

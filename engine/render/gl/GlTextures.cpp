@@ -50,6 +50,7 @@ GLuint GlTextures::Get(const Texture& texture) {
         UploadWhole(texture);
     }
     SetSampling(texture);
+    if (texture.MipLevels() > 0) device_.gl.GenerateMipmap(GL_TEXTURE_2D);
     mirror.revision = texture.Revision();
     mirror.width = texture.Width();
     mirror.height = texture.Height();
@@ -79,9 +80,15 @@ void GlTextures::UploadRows(const Texture& texture, TextureRows rows) {
 
 void GlTextures::SetSampling(const Texture& texture) {
     const GlApi& gl = device_.gl;
-    GLint filter = texture.Filter() == TextureFilter::NEAREST ? GL_NEAREST : GL_LINEAR;
+    const bool nearest = texture.Filter() == TextureFilter::NEAREST;
+    GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    // With mip levels the nearest texel of the two closest levels is taken and the two blended:
+    // no texel of a neighbouring atlas tile is mixed in, yet distant surfaces do not shimmer.
+    GLint minFilter = filter;
+    if (texture.MipLevels() > 0) minFilter = nearest ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
     GLint wrap = texture.Wrap() == TextureWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.MipLevels());
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
