@@ -26,6 +26,10 @@ namespace {
 constexpr int SHADOW_MAP_SIZE = 1024;  // fitted to the shadowed view, so texels stay well under a block
 constexpr int SHADOW_UNIT = GlDevice::TEXTURE_UNITS - 2;  // material slots use the units below
 constexpr int POST_SCRATCH = 1;
+// Depth of the picture a post effect waits for, as deep as the window's own: at the game's
+// distance 16 bits cannot tell a rug, a painting or a pane from the surface a few hundredths of a
+// cell behind it, and the two show through each other in stripes.
+constexpr int POST_DEPTH_BITS = 24;
 
 const char* const SHADOW_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
@@ -128,7 +132,7 @@ public:
                                      ShadowedView(camera, aspect, lighting.settings.shadowDistance));
 
         bool post = camera.postEffect != nullptr;
-        const GlTarget* scratch = post ? &textures_.Scratch(POST_SCRATCH, rect.width, rect.height, 16) : nullptr;
+        const GlTarget* scratch = post ? &textures_.Scratch(POST_SCRATCH, rect.width, rect.height, POST_DEPTH_BITS) : nullptr;
         if (post) {
             // A camera that keeps what earlier cameras drew passes that through its effect too.
             if (camera.clearFlags != ClearFlags::SOLID_COLOR) {

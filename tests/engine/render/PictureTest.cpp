@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -264,6 +265,35 @@ TEST_F(PictureTest, PostEffectPassesTheWholePictureThroughItsMaterial) {
     glm::u8vec4 corrected = Probe(Draw(camera, {Item(*cube, *red)}, AlbedoLighting()), camera, {0, 0.5f, -0.5f});
     EXPECT_TRUE(Near(plain, {255, 0, 0, 255})) << Describe(plain);
     EXPECT_TRUE(Near(corrected, {76, 76, 76, 255})) << Describe(corrected);  // the luma of pure red
+}
+
+TEST_F(PictureTest, AThinLayerOnAFloorFarAwayStaysInFrontThroughThePostEffect) {
+    // A rug a thirty-second of a cell above the floor, seen from the game's distance: the depth
+    // kept while the picture waits for its post effect must tell the two apart everywhere.
+    MeshData floor, rug;
+    const float half = 6.0f, lift = 1.0f / 32.0f;
+    Primitives::AppendQuad(floor, {{{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}}}, {0, 0}, {1, 1});
+    Primitives::AppendQuad(rug, {{{-half, lift, -half}, {half, lift, -half}, {-half, lift, half}, {half, lift, half}}},
+                           {0, 0}, {1, 1});
+    auto floorMesh = std::make_shared<Mesh>(std::move(floor)), rugMesh = std::make_shared<Mesh>(std::move(rug));
+    auto blue = std::make_shared<Material>(Shader::Find("Unlit"));
+    blue->SetColor("_Color", {0, 0, 1, 1});
+    auto red = std::make_shared<Material>(Shader::Find("Unlit"));
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto neutral = std::make_shared<Material>(Shader::Find("PFX"), "PFX");
+    neutral->SetFloat("_Saturation", 1.0f);
+    neutral->SetFloat("_Contrast", 1.0f);
+    neutral->SetFloat("_Warmth", 0.0f);
+    CameraView camera = LookAt({0, 42, -42}, {0, 0, 0});
+    camera.farClip = 400.0f;
+    camera.fieldOfView = 12.0f;  // the floor fills the picture
+    camera.postEffect = neutral;
+    Image image = Draw(camera, {Item(*floorMesh, *blue), Item(*rugMesh, *red)}, AlbedoLighting());
+    int floorShowing = 0;
+    for (int y = 8; y < image.height - 8; ++y) {
+        for (int x = 8; x < image.width - 8; ++x) floorShowing += image.At(x, y).b > 128 ? 1 : 0;
+    }
+    EXPECT_EQ(floorShowing, 0) << "pixels where the floor shows through the rug";
 }
 
 TEST_F(PictureTest, CamerasDrawIntoTheirTextureAndTheirViewportOnly) {
