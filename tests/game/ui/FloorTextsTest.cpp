@@ -20,7 +20,7 @@ protected:
             texts->lines[static_cast<size_t>(i)] = lines[i];
         }
     }
-    ~FloorTextsTest() override { Leaderboards::userRank = 0; }
+    ~FloorTextsTest() override { Leaderboards::Reset(); }
 
     bool Shown(int line) const { return lines[line]->GetGameObject().ActiveSelf(); }
     std::string Of(int line) { return lines[line]->Label().GetText(); }
@@ -56,14 +56,14 @@ TEST_F(FloorTextsTest, TheStandingLineWritesAtMostTwoDecimalsRoundedTowardThePla
                    Case{0.12301f, "12.31"}, Case{0.5f, "50"}, Case{0.75f, "75"}, Case{0.0001f, "0.01"}}) {
         EXPECT_EQ(FloorTexts::BetterThanPercent(c.rank), c.shown) << c.rank;
     }
-    Leaderboards::userRank = 0.123456f;
+    Leaderboards::SetUserRank(876545, 1000000);  // the standing 0.123456
     texts->EndOfTheLevel(3, "tiers_earth", "hall", "brick_town");
     Seconds(0.7);
     EXPECT_EQ(Of(3), "Better than 12.35% of players!");
 }
 
 TEST_F(FloorTextsTest, LinesUnderATwoRowTierLineStandLower) {
-    Leaderboards::userRank = 0.9f;
+    Leaderboards::SetUserRank(11, 100);  // the standing 0.9
     texts->EndOfTheLevel(5, "tiers_earth", "hall", "brick_town");
     Seconds(0.7);
     EXPECT_EQ(lines[2]->YOffset(), 0.0f);
