@@ -8,7 +8,9 @@
 #include "engine/core/MainThreadQueue.h"
 #include "game/services/Analytics.h"
 #include "game/services/LocalAnalytics.h"
+#include "game/services/FolderCloudStore.h"
 #include "game/services/LocalCrashFolder.h"
+#include "game/services/LocalGamesService.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -112,6 +114,41 @@ TEST(LocalCrashFolderTest, KeepsEachUploadWithItsSaveAndOnlyTheNewest) {
     std::size_t kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) kept += entry.path().extension() == ".json";
     EXPECT_EQ(kept, LocalCrashFolder::MAX_REPORTS);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(FolderCloudStoreTest, KeepsTheBytesAndTheProgressAndHasNothingBeforeTheFirstStore) {
+    tests::TempFolder folder{"cloud-folder"};
+    FolderCloudStore store(folder / "synced");
+    EXPECT_FALSE(store.Load("saving").has_value());
+    store.Store("saving", {5, 0, 255}, 12);
+    EXPECT_EQ(store.Load("saving"), (std::vector<uint8_t>{5, 0, 255}));
+    EXPECT_EQ(folder.Read("synced/saving.progress"), "12");
+}
+
+TEST(LocalGamesServiceTest, KeepsTheBestScorePerBoardAcrossRuns) {
+    tests::TempFolder folder{"local-board"};
+    {
+        LocalGamesService games(folder / "leaderboard.json");
+        std::optional<LeaderboardRank> rank{LeaderboardRank{}};
+        games.LoadUserRank("earth", [&](std::optional<LeaderboardRank> r) { rank = r; });
+        EXPECT_FALSE(rank.has_value()) << "no standing before a score";
+        games.ReportScore("earth", 12);
+        games.ReportScore("earth", 7);
+        games.ReportScore("moon", 2);
+    }
+    LocalGamesService again(folder / "leaderboard.json");
+    EXPECT_EQ(again.Best("earth"), 12);
+    EXPECT_EQ(again.Best("moon"), 2);
+    std::optional<LeaderboardRank> rank;
+    again.LoadUserRank("earth", [&](std::optional<LeaderboardRank> r) { rank = r; });
+    ASSERT_TRUE(rank.has_value());
+    EXPECT_EQ(rank->rank, 1);
 }
 
 } // namespace
