@@ -17,3 +17,20 @@ foreach(source ${BS_UI_PANELS} ${BS_UI}/styles.json)
 endforeach()
 add_custom_target(ui_data DEPENDS ${BS_UI_OUTPUTS})
 add_dependencies(resources ui_data)
+
+# The interface's sprites, painted by uiart from the shapes in assets/ui/art: one page of pictures
+# and one atlas file per art file (symbols.json holds only shared drawings).
+file(GLOB BS_UI_ART CONFIGURE_DEPENDS ${BS_UI}/art/*.json)
+set(BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/interface.png)
+foreach(source ${BS_UI_ART})
+  get_filename_component(atlas ${source} NAME_WE)
+  if(NOT atlas STREQUAL "symbols")
+    list(APPEND BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/${atlas}.json)
+  endif()
+endforeach()
+add_custom_command(OUTPUT ${BS_UI_SPRITES}
+  COMMAND uiart ${BS_UI}/art ${BS_RESOURCE_DIR} ${CMAKE_BINARY_DIR}/art_previews
+  DEPENDS uiart ${BS_UI_ART}
+  COMMENT "Painting the interface sprites" VERBATIM)
+add_custom_target(ui_sprites DEPENDS ${BS_UI_SPRITES})
+add_dependencies(resources ui_sprites)

@@ -10,6 +10,18 @@ std::map<std::string, std::shared_ptr<SpriteAtlas>>& Registry() {
     return atlases;
 }
 
+// Atlases read from the resources that name one picture share one texture (the interface's
+// atlases all lie on one page), so their sprites batch into one draw.
+std::shared_ptr<Texture> SharedTexture(const std::string& file) {
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
+    std::shared_ptr<Texture> texture = loaded[file].lock();
+    if (!texture) {
+        texture = Texture::FromPng(file);
+        loaded[file] = texture;
+    }
+    return texture;
+}
+
 glm::vec4 Four(const nlohmann::ordered_json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 4) throw SpriteAtlasError(where + " needs four numbers");
     glm::vec4 out;
@@ -56,7 +68,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromResource(const std::string& path) 
         throw SpriteAtlasError(where + " names no \"texture\"");
     }
     std::string texturePath = root["texture"].get<std::string>();
-    auto texture = Texture::FromPng(Resources::Resolve(texturePath).string());
+    auto texture = SharedTexture(Resources::Resolve(texturePath).string());
     std::string name = path.substr(path.find_last_of('/') + 1);
     if (root.contains("grid")) {
         const auto& grid = root["grid"];

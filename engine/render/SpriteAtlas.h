@@ -27,6 +27,7 @@ public:
                                              int rows);
     // Reads "<path>.json": {"texture": "<png resource>", "sprites": [{"name", "rect": [x, y, w, h],
     // "border": [l, b, r, t]}]} or {"texture", "grid": [columns, rows]}. Throws naming the entry.
+    // Atlases that name the same picture share its texture.
     static std::shared_ptr<SpriteAtlas> FromResource(const std::string& path);
 
     const std::string& Name() const { return name_; }

@@ -1,12 +1,10 @@
 // Running the generators: the same sources give the same bytes as the build's resources, and bad
 // sources stop the tool with a message naming the file, the model or tile, and the fault.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "tests/tools/ArtFiles.h"
 
@@ -14,33 +12,6 @@ namespace {
 
 using namespace art_test;
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int status;
-    std::string errors;
-};
-
-// Runs a tool from the build's bin folder with its error output captured.
-ToolRun RunTool(const std::string& tool, const std::string& arguments, const fs::path& scratch) {
-    const fs::path errors = scratch / (tool + ".err");
-    const std::string command = (fs::path(BS_BIN_DIR) / tool).string() + " " + arguments + " 2> " + errors.string();
-    const int status = std::system(command.c_str());
-    return {status, ReadText(errors)};
-}
-
-class Scratch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // One folder per process and test, so test runs of several builds at once do not meet.
-        dir = fs::temp_directory_path() / ("art_test_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
-    fs::path dir;
-};
 
 using GeneratorOutput = Scratch;
 using MeshgenErrors = Scratch;

@@ -57,7 +57,9 @@ TEST_F(AtlasFileTest, ReadsNamedRectanglesWithBordersOrAGrid) {
     EXPECT_EQ(atlas->Get(1)->border, glm::vec4(4, 4, 4, 4));
 
     folder.Write("Sprites/grid.json", R"({"texture": "Sprites/sheet.png", "grid": [2, 1]})");
-    EXPECT_EQ(SpriteAtlas::FromResource("Sprites/grid")->Count(), 2);
+    auto grid = SpriteAtlas::FromResource("Sprites/grid");
+    EXPECT_EQ(grid->Count(), 2);
+    EXPECT_EQ(grid->GetTexture(), atlas->GetTexture()) << "atlases of one picture share its texture, and its draws";
 }
 
 TEST_F(AtlasFileTest, ErrorsNameTheAtlasAndTheEntry) {
