@@ -46,6 +46,9 @@ TEST_F(InterfaceArt, TheNamedAtlasesHoldTheirSpritesInOrderOnOneSharedPicture) {
     auto floors = engine::SpriteAtlas::FromResource("Sprites/floors");
     auto resources = engine::SpriteAtlas::FromResource("Sprites/resources_icons");
     auto floorIcons = engine::SpriteAtlas::FromResource("Sprites/floors_icons");
+    auto big = engine::SpriteAtlas::FromResource("Sprites/floors_big");
+    auto grey = engine::SpriteAtlas::FromResource("Sprites/floors_grey");
+    auto rings = engine::SpriteAtlas::FromResource("Sprites/floors_rings");
     auto text = engine::SpriteAtlas::FromResource("Sprites/default");
     auto coins = engine::SpriteAtlas::FromResource("Sprites/coin_icon");
     for (const auto& atlas : {floors, resources, floorIcons, text, coins})
@@ -56,6 +59,9 @@ TEST_F(InterfaceArt, TheNamedAtlasesHoldTheirSpritesInOrderOnOneSharedPicture) {
         std::string type = types[i];
         EXPECT_EQ(resources->Get(i)->name, type + "_resource");
         EXPECT_EQ(floorIcons->Get(i)->name, type + "_medium");
+        EXPECT_EQ(big->Get(i)->name, type + "_big");
+        EXPECT_EQ(grey->Get(i)->name, type + "_mediumBw");
+        EXPECT_EQ(rings->Get(i)->name, type + "_ring");
         for (const char* variant : {"_medium", "_mediumBw", "_big", "_resource", "_ring"})
             EXPECT_TRUE(floors->Find(type + variant)) << type + variant;
     }
