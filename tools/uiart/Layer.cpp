@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 
+#include <glm/geometric.hpp>
+
 namespace uiart {
 namespace {
 
@@ -72,6 +74,8 @@ void Paint(Picture& picture, const Layer& layer) {
         }
         EachPixel(picture, [&](int x, int y, glm::vec2 p) {
             float t = to > from ? std::clamp((p.y - from) / (to - from), 0.0f, 1.0f) : 0.0f;
+            if (layer.radial && layer.radialRadius > 0.0f)
+                t = std::clamp(glm::length(p - layer.radialCentre) / layer.radialRadius, 0.0f, 1.0f);
             picture.Over(x, y, Faded(layer.top + (layer.bottom - layer.top) * t, layer.opacity), Coverage(shape.Distance(p)));
         });
     }

@@ -202,6 +202,13 @@ void LayerReader::ReadInto(const Json& json, const std::string& where, Placement
         const Json& fill = json["fill"];
         if (fill == "none") {
             layer.hasFill = false;
+        } else if (fill.is_object() && fill.contains("center")) {
+            CheckKeys(fill, {"center", "radius", "inner", "outer"}, where + " fill");
+            layer.radial = true;
+            layer.radialCentre = placement.offset + Point(fill, "center", where + " fill") * s;
+            layer.radialRadius = Number(fill, "radius", where, 0.0f) * s;
+            layer.top = ReadColour(fill.value("inner", Json()), where + " fill.inner");
+            layer.bottom = ReadColour(fill.value("outer", Json()), where + " fill.outer");
         } else if (fill.is_object()) {
             CheckKeys(fill, {"top", "bottom", "from", "to"}, where + " fill");
             layer.top = ReadColour(fill.value("top", Json()), where + " fill.top");
