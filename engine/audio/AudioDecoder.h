@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +8,15 @@
 #include "engine/audio/PcmData.h"
 
 namespace engine {
+
+// The longest sound a clip holds: ten minutes, far more than any effect or music track of the
+// game. Longer sounds, or files whose header says they are, are refused before they are decoded.
+constexpr double MAX_CLIP_SECONDS = 600;
+// The highest sample rate accepted.
+constexpr std::uint32_t MAX_SAMPLE_RATE = 384000;
+// The memory the Ogg Vorbis decoder works in, all of it allocated up front: real streams need
+// about 150 KB, so a damaged header cannot make it ask for more than this.
+constexpr std::size_t MAX_DECODER_MEMORY = 1u << 20;
 
 // Turns the bytes of a sound file into PCM: RIFF WAVE (8-, 16-bit integer or 32-bit float PCM)
 // or Ogg Vorbis, told apart by their first bytes. Throws std::runtime_error naming `name` and

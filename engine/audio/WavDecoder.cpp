@@ -74,7 +74,7 @@ void CheckFormat(const Reader& reader, const WavFormat& format) {
                 std::to_string(format.bitsPerSample) + " bits)");
   if (format.channels != 1 && format.channels != 2)
     reader.Fail("has " + std::to_string(format.channels) + " channels (1 or 2 are played)");
-  if (format.sampleRate == 0 || format.sampleRate > 384000)
+  if (format.sampleRate == 0 || format.sampleRate > MAX_SAMPLE_RATE)
     reader.Fail("has a sample rate of " + std::to_string(format.sampleRate));
 }
 
@@ -101,6 +101,9 @@ PcmData DecodeWav(const std::vector<std::uint8_t>& bytes, const std::string& nam
       std::size_t length = (size == 0 || size > available) ? available : size;
       std::size_t sampleBytes = format.bitsPerSample / 8;
       std::size_t count = length / sampleBytes / format.channels * format.channels;
+      if (double(count / format.channels) / format.sampleRate > MAX_CLIP_SECONDS)
+        reader.Fail("lasts more than the " + std::to_string(int(MAX_CLIP_SECONDS)) +
+                    " seconds a clip holds");
       PcmData pcm;
       pcm.sampleRate = int(format.sampleRate);
       pcm.channels = format.channels;

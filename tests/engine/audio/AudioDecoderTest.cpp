@@ -80,6 +80,8 @@ TEST(AudioDecoderTest, BadFilesAreRefusedNamingTheSoundAndTheFault) {
       {"no data", Wav({{"fmt ", good}}), "no data chunk"},
       {"no format", Wav({{"LIST", Bytes(4, 0)}}), "no format chunk"},
       {"truncated", truncated, "is cut short"},
+      {"over ten minutes", Wav({{"fmt ", FormatChunk(1, 1, 1, 16)}, {"data", Bytes(1202, 0)}}),
+       "lasts more than the 600 seconds a clip holds"},
       {"broken ogg", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0}, "cannot be decoded"},
   };
   for (const Case& c : cases) {

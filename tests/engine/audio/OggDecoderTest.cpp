@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/audio/AudioDecoder.h"
 #include "tests/engine/audio/OggVorbisBytes.h"
@@ -37,6 +38,44 @@ TEST(OggDecoderTest, ACorruptedStreamIsRefusedByName) {
         }
       },
       std::runtime_error);
+}
+
+// What DecodeAudio says of a stream it must refuse.
+std::string RefusalOf(const oggbytes::Bytes& stream) {
+  try {
+    engine::DecodeAudio(stream, "Sounds/hostile");
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+TEST(OggDecoderTest, AStreamWhoseSetupWantsHugeTablesIsRefusedWithinTheDecodersMemory) {
+  // 16 million codebook entries need 16 MB for their lengths alone, in a stream of a few bytes.
+  const oggbytes::Bytes stream = oggbytes::SilentVorbis(1, 22050, 4, oggbytes::Setup(0xFFFFFF));
+  ASSERT_LT(stream.size(), 200u);
+  const std::string refusal = RefusalOf(stream);
+  EXPECT_NE(refusal.find("\"Sounds/hostile\" needs more than the 1048576 bytes of decoder memory"),
+            std::string::npos)
+      << refusal;
+}
+
+TEST(OggDecoderTest, AStreamThatSaysItIsLongerThanAClipIsRefusedBeforeDecoding) {
+  struct Case {
+    std::uint64_t granule;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {std::uint64_t(601) * 22050, "says it lasts 601 seconds, more than the 600 a clip holds"},
+      {std::uint64_t(1) << 40, "more than the 600 a clip holds"},  // read as 2^32 - 2 frames
+  };
+  for (const Case& c : cases) {
+    const oggbytes::Bytes stream = oggbytes::SilentVorbis(1, 22050, 4, oggbytes::Setup(), c.granule);
+    EXPECT_NE(RefusalOf(stream).find(c.refusal), std::string::npos) << RefusalOf(stream);
+  }
+  const oggbytes::Bytes tenMinutes =
+      oggbytes::SilentVorbis(1, 22050, 4, oggbytes::Setup(), std::uint64_t(600) * 22050);
+  EXPECT_EQ(RefusalOf(tenMinutes), "accepted");
 }
 
 }  // namespace

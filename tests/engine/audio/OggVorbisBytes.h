@@ -93,11 +93,18 @@ struct Field {
   int bits;
 };
 
-inline Bytes Setup() {
+// `codebookEntries` other than 2 makes a setup header whose one codebook claims that many
+// entries, all of the same length: valid bits, but tables far larger than any real stream's.
+inline Bytes Setup(std::uint32_t codebookEntries = 2) {
+  const std::vector<Field> twoEntries = {{0, 1}, {0, 1}, {0, 5}, {0, 5}};
+  const std::vector<Field> manyEntries = {{1, 1}, {0, 5}, {codebookEntries, 24}};
+  std::vector<Field> codebook = {{0, 8}, {0x564342, 24}, {1, 16}, {codebookEntries, 24}};
+  for (Field field : codebookEntries == 2 ? twoEntries : manyEntries) codebook.push_back(field);
+  codebook.push_back({0, 4});  // no value lookup
   const std::vector<std::vector<Field>> sections = {
-      // one codebook: sync, one dimension, two entries, neither ordered nor sparse, both entries
-      // one bit long, no value lookup
-      {{0, 8}, {0x564342, 24}, {1, 16}, {2, 24}, {0, 1}, {0, 1}, {0, 5}, {0, 5}, {0, 4}},
+      // one codebook: sync, one dimension, its entries (two of one bit each, neither ordered nor
+      // sparse, by default), no value lookup
+      codebook,
       // one time-domain placeholder
       {{0, 6}, {0, 16}},
       // one floor of type 1: no partitions, multiplier 1, range 2^8
@@ -117,12 +124,14 @@ inline Bytes Setup() {
 }
 
 // A silent stream of `blocks` short blocks; the last page's granule position says how many
-// sample frames it holds: 128 per block after the first.
-inline Bytes SilentVorbis(int channels, std::uint32_t rate, int blocks) {
+// sample frames it holds: 128 per block after the first, unless `granule` says otherwise.
+inline Bytes SilentVorbis(int channels, std::uint32_t rate, int blocks, const Bytes& setup = Setup(),
+                          std::uint64_t granule = ~std::uint64_t(0)) {
+  if (granule == ~std::uint64_t(0)) granule = std::uint64_t(blocks - 1) * 128;
   std::vector<Bytes> audio(std::size_t(blocks), Bytes{0x00});  // audio packet, all floors unused
   Bytes stream = OggPage({Identification(channels, rate)}, 0x02, 0, 0);
-  Bytes headers = OggPage({Comment(), Setup()}, 0x00, 0, 1);
-  Bytes samples = OggPage(audio, 0x04, std::uint64_t(blocks - 1) * 128, 2);
+  Bytes headers = OggPage({Comment(), setup}, 0x00, 0, 1);
+  Bytes samples = OggPage(audio, 0x04, granule, 2);
   stream.insert(stream.end(), headers.begin(), headers.end());
   stream.insert(stream.end(), samples.begin(), samples.end());
   return stream;
