@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HttpAbort.h"
 #include "engine/core/MainThreadQueue.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ struct HttpRequest {
     std::string url;                          // http:// or https:// only
     HttpHeaders headers;                      // sent as "Name: value"
     std::vector<uint8_t> body;                // POST body, sent as is
-    std::chrono::milliseconds timeout{10000}; // for the whole exchange, connection included
+    std::chrono::milliseconds timeout{10000};  // for the whole exchange, connection included; above 0
     std::size_t maxBodyBytes = 16u << 20;     // a longer answer is cut off and reported as an error
     std::string caFile;                       // PEM certificates to trust instead of the system's
                                               // (a self-signed local server); empty: the system's
@@ -68,12 +68,17 @@ public:
     // POST of `body` to `url` with headers and the default timeout.
     void Post(const std::string& url, std::vector<uint8_t> body, HttpHeaders headers, Callback done);
 
-    // Runs one exchange on the calling thread and returns its response (what the worker does).
-    static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);
+    // Runs one exchange on the calling thread and returns its response (what the worker does). A
+    // request that cannot be sent as asked (a timeout of 0 or less, a method, header or option that
+    // is refused) comes back at once with an error saying why. `abort` can stop it from elsewhere.
+    static HttpResponse Perform(const HttpRequest& request, HttpAbort* abort = nullptr);
 
 private:
+    // Sets libcurl up once per process, before any transfer.
+    static void InitLibrary();
+
     MainThreadQueue& queue;
-    std::shared_ptr<std::atomic<bool>> aborting;
+    std::shared_ptr<HttpAbort> aborting;
     std::unique_ptr<SerialExecutor> worker;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/HttpClient.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include <httplib.h>
 
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SilentServer.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -44,15 +46,20 @@ protected:
         server.Start();
     }
 
-    // Sends a request and pumps the queue, as the frame loop does, until its answer arrives.
-    HttpResponse Exchange(HttpRequest request) {
-        std::optional<HttpResponse> answer;
-        client.Send(std::move(request), [&](HttpResponse response) { answer = std::move(response); });
-        while (!answer) {
+    // Sends a request and pumps the queue, as the frame loop does, until its answer arrives or
+    // `limit` has passed.
+    std::optional<HttpResponse> ExchangeWithin(HttpRequest request, std::chrono::milliseconds limit) {
+        auto answer = std::make_shared<std::optional<HttpResponse>>();
+        client.Send(std::move(request), [answer](HttpResponse response) { *answer = std::move(response); });
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!*answer && std::chrono::steady_clock::now() < end) {
             queue.RunPending();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return *answer;
+    }
+    HttpResponse Exchange(HttpRequest request) {
+        return ExchangeWithin(std::move(request), std::chrono::hours(1)).value();
     }
 
     HttpRequest Get(const std::string& path) {
@@ -132,6 +139,7 @@ TEST_F(HttpClientTest, UnsafeRequestsAreRefusedBeforeSending) {
     struct Case {
         const char* what;
         HttpRequest request;
+        const char* error;
     };
     HttpRequest injected = Get("/time.php");
     injected.headers = {{"device", "x\r\nX-Evil: 1"}};
@@ -139,11 +147,60 @@ TEST_F(HttpClientTest, UnsafeRequestsAreRefusedBeforeSending) {
     method.method = "DELETE";
     HttpRequest scheme = Get("/time.php");
     scheme.url = "file:///etc/passwd";
-    for (const Case& c : {Case{"header injection", injected}, Case{"method", method}, Case{"scheme", scheme}}) {
+    HttpRequest longUrl = Get("/time.php?" + std::string(9'000'000, 'a'));  // past libcurl's 8 MB
+    const Case cases[] = {
+        {"header injection", injected, "header 'device' is not a single-line"},
+        {"method", method, "unsupported method 'DELETE'"},
+        {"scheme", scheme, "Protocol \"file\" not supported or disabled"},
+        {"an option libcurl refuses", longUrl, "cannot set the HTTP option URL:"},
+    };
+    for (const Case& c : cases) {
         const HttpResponse response = Exchange(c.request);
         EXPECT_FALSE(response.Ok()) << c.what;
         EXPECT_TRUE(response.body.empty()) << c.what;
+        EXPECT_NE(response.error.find(c.error), std::string::npos) << c.what << ": " << response.error;
     }
+}
+
+// Against a server that never answers: a timeout of 0 (libcurl's "no limit") or less must not let a
+// request hang, and the requests behind it must still go out.
+TEST_F(HttpClientTest, ATimeoutOfZeroOrLessIsRefusedAndLaterRequestsStillRun) {
+    tests::SilentServer silent;
+    for (long milliseconds : {0L, -1L, -10000L}) {
+        HttpRequest hanging;
+        hanging.url = silent.Url("/time.php");
+        hanging.timeout = std::chrono::milliseconds(milliseconds);
+        const std::optional<HttpResponse> refused = ExchangeWithin(hanging, std::chrono::seconds(5));
+        ASSERT_TRUE(refused) << milliseconds << " ms: the request hangs";
+        EXPECT_EQ(refused->error,
+                  "timeout of " + std::to_string(milliseconds) + " ms: a request needs one above 0");
+        const std::optional<HttpResponse> next = ExchangeWithin(Get("/time.php"), std::chrono::seconds(5));
+        ASSERT_TRUE(next) << "the request behind it never ran";
+        EXPECT_TRUE(next->Ok()) << next->error;
+    }
+    EXPECT_EQ(silent.Connections(), 0);
+}
+
+// The client is destroyed while its request has been waiting a while for the answer of a silent
+// server: the request is dropped at once (libcurl's own wait lasts up to a second) and its
+// connection closed.
+TEST_F(HttpClientTest, DestroyingTheClientStopsTheRequestInFlightAtOnce) {
+    tests::SilentServer silent;
+    MainThreadQueue ownQueue;
+    auto doomed = std::make_unique<HttpClient>(ownQueue);
+    HttpRequest request;
+    request.url = silent.Url("/time.php");
+    request.timeout = std::chrono::seconds(60);
+    bool answered = false;
+    doomed->Send(request, [&](HttpResponse) { answered = true; });
+    ASSERT_TRUE(silent.WaitForRequests(1, std::chrono::seconds(5)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto before = std::chrono::steady_clock::now();
+    doomed.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    EXPECT_TRUE(silent.WaitForPeersToClose(std::chrono::seconds(5)));
+    ownQueue.RunPending();
+    EXPECT_FALSE(answered);
 }
 
 TEST_F(HttpClientTest, ResultsWaitForTheMainThreadQueue) {
