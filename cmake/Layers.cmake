@@ -8,6 +8,28 @@ if(BS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# bs_sanitizer_exception(SOURCE CHECK...): builds one translation unit holding a third-party decoder
+# without the named undefined-behaviour checks. Only for faults of that decoder that are harmless and
+# that we cannot mend in its header; each call says which fault it is.
+function(bs_sanitizer_exception source)
+  foreach(check ${ARGN})
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=${check})
+  endforeach()
+endfunction()
+
+# The decoders of the engine's own sounds and pictures, wherever they are built.
+function(bs_decoder_sanitizer_exceptions)
+  # stb_image copies zero bytes from a null buffer when a PNG holds an empty data chunk, which the
+  # format allows: memcpy(NULL, p, 0).
+  bs_sanitizer_exception(${PROJECT_SOURCE_DIR}/engine/render/StbImplementation.cpp nonnull-attribute)
+  # stb_vorbis, on damaged streams: turns an infinite power into an int while it sizes a codebook's
+  # value table (whatever it gives, the size is checked before use), and builds bit masks and
+  # codeword sums that overflow a signed int (they wrap, and a bad code is then not found). Its
+  # memory use stays under AddressSanitizer.
+  bs_sanitizer_exception(${PROJECT_SOURCE_DIR}/engine/audio/StbVorbis.cpp
+    float-cast-overflow signed-integer-overflow shift)
+endfunction()
+
 # bs_layer(NAME DIR [DEPS ...]): one static library of every .cpp below DIR.
 # A folder without sources yet becomes an interface library so dependents still link.
 function(bs_layer name dir)

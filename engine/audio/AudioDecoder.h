@@ -14,8 +14,8 @@ namespace engine {
 constexpr double MAX_CLIP_SECONDS = 600;
 // The highest sample rate accepted.
 constexpr std::uint32_t MAX_SAMPLE_RATE = 384000;
-// The memory the Ogg Vorbis decoder works in, all of it allocated up front: real streams need
-// about 150 KB, so a damaged header cannot make it ask for more than this.
+// The most memory the Ogg Vorbis decoder may hold for one stream: real streams need about 150 KB,
+// so a damaged header cannot make it ask for more than this.
 constexpr std::size_t MAX_DECODER_MEMORY = 1u << 20;
 
 // Turns the bytes of a sound file into PCM: RIFF WAVE (8-, 16-bit integer or 32-bit float PCM)

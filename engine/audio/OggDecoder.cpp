@@ -3,8 +3,11 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/OggComments.h"
+#include "engine/audio/VorbisHeap.h"
 
-// The decoder's implementation lives in this one translation unit.
+// The declarations only; the decoder itself is built in StbVorbis.cpp.
+#define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 namespace engine {
@@ -20,14 +23,10 @@ struct VorbisCloser {
   throw std::runtime_error("Ogg Vorbis sound \"" + name + "\" " + why);
 }
 
-// Opens the stream with all of the decoder's memory taken from `arena`: a damaged setup header
-// that asks for huge tables fails here instead of allocating them.
-std::unique_ptr<stb_vorbis, VorbisCloser> Open(const std::vector<std::uint8_t>& bytes,
-                                               std::vector<char>& arena, const std::string& name) {
-  stb_vorbis_alloc alloc{arena.data(), int(arena.size())};
+std::unique_ptr<stb_vorbis, VorbisCloser> Open(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   int error = 0;
   std::unique_ptr<stb_vorbis, VorbisCloser> vorbis(
-      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &alloc));
+      stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr));
   if (vorbis) return vorbis;
   if (error == VORBIS_outofmem)
     Refuse(name, "needs more than the " + std::to_string(MAX_DECODER_MEMORY) +
@@ -54,8 +53,9 @@ void CheckInfo(stb_vorbis* vorbis, const std::string& name) {
 PcmData DecodeOggVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
     Refuse(name, "is too large to decode at once");
-  std::vector<char> arena(MAX_DECODER_MEMORY);
-  std::unique_ptr<stb_vorbis, VorbisCloser> vorbis = Open(bytes, arena, name);
+  CheckOggComments(bytes, name);
+  VorbisHeap heap;  // outlives the stream, so it frees what closing leaves
+  std::unique_ptr<stb_vorbis, VorbisCloser> vorbis = Open(bytes, name);
   CheckInfo(vorbis.get(), name);
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
   PcmData pcm;

@@ -52,10 +52,22 @@ std::string RefusalOf(const oggbytes::Bytes& stream) {
 
 TEST(OggDecoderTest, AStreamWhoseSetupWantsHugeTablesIsRefusedWithinTheDecodersMemory) {
   // 16 million codebook entries need 16 MB for their lengths alone, in a stream of a few bytes.
-  const oggbytes::Bytes stream = oggbytes::SilentVorbis(1, 22050, 4, oggbytes::Setup(0xFFFFFF));
+  oggbytes::Stream parts;
+  parts.setup = oggbytes::Setup(0xFFFFFF);
+  const oggbytes::Bytes stream = oggbytes::SilentVorbis(parts);
   ASSERT_LT(stream.size(), 200u);
   const std::string refusal = RefusalOf(stream);
   EXPECT_NE(refusal.find("\"Sounds/hostile\" needs more than the 1048576 bytes of decoder memory"),
+            std::string::npos)
+      << refusal;
+}
+
+TEST(OggDecoderTest, ACommentCountBeyondTheHeaderIsRefusedBeforeTheDecoderTrustsIt) {
+  // A quarter of a billion comments in a header of 23 bytes: a list of 2 GB to the decoder.
+  oggbytes::Stream parts;
+  parts.comment = oggbytes::Comment(0x0FFFFFFF);
+  const std::string refusal = RefusalOf(oggbytes::SilentVorbis(parts));
+  EXPECT_NE(refusal.find("\"Sounds/hostile\" has a comment header that lists more comments than it holds"),
             std::string::npos)
       << refusal;
 }
@@ -70,12 +82,14 @@ TEST(OggDecoderTest, AStreamThatSaysItIsLongerThanAClipIsRefusedBeforeDecoding) 
       {std::uint64_t(1) << 40, "more than the 600 a clip holds"},  // read as 2^32 - 2 frames
   };
   for (const Case& c : cases) {
-    const oggbytes::Bytes stream = oggbytes::SilentVorbis(1, 22050, 4, oggbytes::Setup(), c.granule);
+    oggbytes::Stream parts;
+    parts.granule = c.granule;
+    const oggbytes::Bytes stream = oggbytes::SilentVorbis(parts);
     EXPECT_NE(RefusalOf(stream).find(c.refusal), std::string::npos) << RefusalOf(stream);
   }
-  const oggbytes::Bytes tenMinutes =
-      oggbytes::SilentVorbis(1, 22050, 4, oggbytes::Setup(), std::uint64_t(600) * 22050);
-  EXPECT_EQ(RefusalOf(tenMinutes), "accepted");
+  oggbytes::Stream tenMinutes;
+  tenMinutes.granule = std::uint64_t(600) * 22050;
+  EXPECT_EQ(RefusalOf(oggbytes::SilentVorbis(tenMinutes)), "accepted");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // marks all channels unused, so each decodes to a short block of zeros.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,12 +78,13 @@ inline Bytes Identification(int channels, std::uint32_t rate) {
   return w.bytes;
 }
 
-inline Bytes Comment() {
+// A comment header with the vendor "test" that says it holds `count` comments (and holds none).
+inline Bytes Comment(std::uint32_t count = 0) {
   BitWriter w;
   w.PutBytes("\x03vorbis");
   w.Put(4, 32);
   w.PutBytes("test");
-  w.Put(0, 32);
+  w.Put(count, 32);
   w.Put(1, 1);
   return w.bytes;
 }
@@ -123,18 +125,31 @@ inline Bytes Setup(std::uint32_t codebookEntries = 2) {
   return w.bytes;
 }
 
+// What a silent test stream is made of.
+struct Stream {
+  int channels = 1;
+  std::uint32_t rate = 22050;
+  int blocks = 4;
+  Bytes comment = Comment();
+  Bytes setup = Setup();
+  std::optional<std::uint64_t> granule;  // the last page's; by default the frames it holds
+};
+
 // A silent stream of `blocks` short blocks; the last page's granule position says how many
 // sample frames it holds: 128 per block after the first, unless `granule` says otherwise.
-inline Bytes SilentVorbis(int channels, std::uint32_t rate, int blocks, const Bytes& setup = Setup(),
-                          std::uint64_t granule = ~std::uint64_t(0)) {
-  if (granule == ~std::uint64_t(0)) granule = std::uint64_t(blocks - 1) * 128;
-  std::vector<Bytes> audio(std::size_t(blocks), Bytes{0x00});  // audio packet, all floors unused
-  Bytes stream = OggPage({Identification(channels, rate)}, 0x02, 0, 0);
-  Bytes headers = OggPage({Comment(), setup}, 0x00, 0, 1);
+inline Bytes SilentVorbis(const Stream& parts) {
+  const std::uint64_t granule = parts.granule.value_or(std::uint64_t(parts.blocks - 1) * 128);
+  std::vector<Bytes> audio(std::size_t(parts.blocks), Bytes{0x00});  // audio packet, all floors unused
+  Bytes stream = OggPage({Identification(parts.channels, parts.rate)}, 0x02, 0, 0);
+  Bytes headers = OggPage({parts.comment, parts.setup}, 0x00, 0, 1);
   Bytes samples = OggPage(audio, 0x04, granule, 2);
   stream.insert(stream.end(), headers.begin(), headers.end());
   stream.insert(stream.end(), samples.begin(), samples.end());
   return stream;
+}
+
+inline Bytes SilentVorbis(int channels, std::uint32_t rate, int blocks) {
+  return SilentVorbis(Stream{channels, rate, blocks});
 }
 
 }  // namespace oggbytes
