@@ -11,6 +11,9 @@ namespace engine {
 // An RGBA8 picture in memory, rows from the top. Frame captures, loaded PNGs and generated
 // textures all pass through it.
 struct Image {
+    // The largest width or height read from a PNG: more than any texture or screenshot of the game.
+    static constexpr int MAX_PNG_SIDE = 4096;
+
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes, row 0 at the top
@@ -28,9 +31,12 @@ struct Image {
 
     // Reads a PNG file; throws std::runtime_error naming the file and the decoder's reason.
     static Image LoadPng(const std::string& path);
-    // Reads PNG bytes held in memory; `name` only labels errors.
+    // Reads PNG bytes held in memory; `name` only labels errors. Pictures wider or taller than
+    // MAX_PNG_SIDE are refused before any room is made for them.
     static Image DecodePng(const uint8_t* data, size_t size, const std::string& name);
-    // Writes the picture as a PNG; throws std::runtime_error naming the file when it cannot.
+    // The picture as PNG bytes; throws std::runtime_error for an empty picture.
+    std::vector<uint8_t> EncodePng() const;
+    // Writes the picture as a PNG; throws std::runtime_error naming the file and the reason when it cannot.
     void WritePng(const std::string& path) const;
 };
 

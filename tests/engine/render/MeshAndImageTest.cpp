@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
@@ -66,6 +68,49 @@ TEST(ImageTest, APictureThatCannotBeWrittenSaysWhy) {
         const std::string message = error.what();
         EXPECT_NE(message.find("/nonexistent/shot.png"), std::string::npos) << message;
         EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    }
+}
+
+TEST(ImageTest, AnEmptyDataChunkIsReadAsThePngRulesAllow) {
+    Image image(2, 1);
+    image.Set(1, 0, {9, 8, 7, 255});
+    const std::string path = (std::filesystem::temp_directory_path() / "bs_render_empty_idat.png").string();
+    image.WritePng(path);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    // After the signature (8 bytes) and IHDR (25): a data chunk of no bytes, then the real one.
+    const uint8_t empty[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    png.insert(png.begin() + 33, std::begin(empty), std::end(empty));
+    EXPECT_EQ(Image::DecodePng(png.data(), png.size(), "empty IDAT").pixels, image.pixels);
+}
+
+TEST(ImageTest, SizesAPngClaimsBeyondItsBytesAreRefusedBeforeAnyRoomIsMade) {
+    // The signature, then a header and, in the second case, a data chunk that claims 2 GB.
+    auto png = [](uint8_t sizeHigh, std::vector<uint8_t> after) {
+        std::vector<uint8_t> bytes = {0x89,     'P', 'N', 'G', '\r', '\n', 0x1A, '\n',     0, 0, 0,
+                                      13,       'I', 'H', 'D', 'R',  0,    0,    sizeHigh, 0, 0, 0,
+                                      sizeHigh, 0,   8,   6,   0,    0,    0,    0,        0, 0, 0};
+        bytes.insert(bytes.end(), after.begin(), after.end());
+        return bytes;
+    };
+    struct Case {
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {png(0x20, {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0}),
+         "huge: 8192x8192 is larger than 4096 pixels a side"},
+        {png(0x01, {0x7F, 0xFF, 0xFF, 0x00, 'I', 'D', 'A', 'T', 0x78, 0x9C}),
+         "huge: the chunk at byte 33 says it holds 2147483392 bytes, more than the file has left"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Image::DecodePng(c.bytes.data(), c.bytes.size(), "huge");
+            ADD_FAILURE() << c.message << ": read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
     }
 }
 
