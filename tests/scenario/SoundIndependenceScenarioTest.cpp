@@ -5,10 +5,12 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/Random.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/Sequence.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -34,12 +36,16 @@ protected:
         }
         return played;
     }
+
+    tests::TempFolder secondData{"game-data"};
 };
 
 TEST_F(SoundIndependenceScenario, ASeedBuildsTheSameFloorsWithAndWithoutSound) {
     const std::string withSound = Played(true);
-    // A second new game on the same seed, this one without the sound controller.
+    // A second new game on the same seed, this one without the sound controller, and with a data
+    // folder of its own so that it does not read the first one's save.
     TearDown();
+    engine::DataPath::SetOverride(secondData.Path());
     engine::Random::Shared().Seed(SEED);
     SetUp();
     EXPECT_EQ(Played(false), withSound);
