@@ -50,6 +50,14 @@ std::optional<std::string> ReadName(const std::string& flag, const std::string& 
     return std::nullopt;
 }
 
+// Reads the value of a flag that names an https:// address.
+std::optional<std::string> ReadHttps(const std::string& flag, const std::optional<std::string>& text,
+                                     std::string& out) {
+    if (auto error = ReadName(flag, "an https:// address", text, out)) return error;
+    if (out.rfind("https://", 0) != 0) return flag + " needs an https:// address, got '" + out + "'";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -73,11 +81,14 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             error = ReadName(arg, "a folder", next(), resources);
         } else if (arg == "--data-dir") {
             error = ReadName(arg, "a folder", next(), dataDir);
+        } else if (arg == "--server") {
+            error = ReadHttps(arg, next(), server);
+        } else if (arg == "--server-ca") {
+            error = ReadName(arg, "a certificate file", next(), serverCa);
+        } else if (arg == "--cloud-dir") {
+            error = ReadName(arg, "a folder", next(), cloudDir);
         } else if (arg == "--time-server") {
-            error = ReadName(arg, "an https:// address", next(), timeServer);
-            if (!error && timeServer.rfind("https://", 0) != 0) {
-                error = "--time-server needs an https:// address, got '" + timeServer + "'";
-            }
+            error = ReadHttps(arg, next(), timeServer);
         } else if (arg == "--clock-offset") {
             error = ReadValue(arg, "seconds from -1e9 to 1e9", next(), -1e9, 1e9, clockOffset);
         } else if (arg == "--screenshot") {
@@ -132,6 +143,10 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR    keep the save and the preferences in DIR\n"
            "  --time-server URL ask the time server at URL (https://host[:port]) instead of the system clock\n"
            "  --clock-offset S  move the game's clock S seconds ahead (to try time away)\n"
+           "  --server URL      the game's server (https://host[:port]) for crash reports, the cloud save\n"
+           "                    and leaderboards; without it they stay on this machine\n"
+           "  --server-ca FILE  trust FILE (the server's server-cert.pem) for --server and --time-server\n"
+           "  --cloud-dir DIR   without a server, keep the cloud copy of the save in DIR (a synced folder)\n"
            "  --showcase        the engine showcase: a layout, rich text and a sound\n"
            "  --screenshot FILE write the last frame to FILE (PNG)\n"
            "  --help            this text\n";

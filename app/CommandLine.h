@@ -26,6 +26,9 @@ struct CommandLine {
     std::string dataDir;          // folder of the save and preferences; empty means the usual one
     std::string timeServer;       // https:// address of the time server; empty uses the system clock
     std::optional<double> clockOffset; // seconds added to the embedded clock (to try time away)
+    std::string server;           // https:// address of the game's server; empty: local services only
+    std::string serverCa;         // certificate file to trust for that server (its self-signed one)
+    std::string cloudDir;         // folder of the cloud copy without a server; empty: one in the data folder
     bool help = false;
 
     // Parses argv; returns an error message naming the bad argument, or nothing.

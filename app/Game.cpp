@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/DesktopServices.h"
 #include "app/GameScene.h"
 #include "app/SceneHost.h"
 #include "engine/core/Application.h"
@@ -36,6 +37,8 @@ int RunGame(const CommandLine& commandLine) {
         if (commandLine.seed) engine::Random::Shared().Seed(*commandLine.seed);
         if (!commandLine.dataDir.empty()) engine::DataPath::SetOverride(commandLine.dataDir);
         game::EmbeddedClock::offsetSeconds = commandLine.clockOffset.value_or(0);
+        // Made before the scene and freed after it: the scene's objects call the services to the end.
+        DesktopServices services(commandLine);
         engine::Scene scene;
         engine::Application application(scene);
         SceneHost host(commandLine, "Brick Spire");

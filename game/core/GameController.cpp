@@ -9,6 +9,7 @@
 #include "game/core/PersistentManager.h"
 #include "game/foundation/Controller.h"
 #include "game/services/Analytics.h"
+#include "game/services/Leaderboards.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -46,7 +47,9 @@ bool GameController::MinusGems(int count) {
 
 void GameController::TutorialStepDone(int step) {
     tutorialSteps = step;
-    if (step >= TUTORIAL_STEPS && Controller::levels) Controller::levels->StartSpeedButtonAndDrone();
+    if (step < TUTORIAL_STEPS) return;
+    Leaderboards::Login();
+    if (Controller::levels) Controller::levels->StartSpeedButtonAndDrone();
 }
 
 LocationSettings GameController::CreateEmptyLocation(int index) {
@@ -83,6 +86,7 @@ void GameController::LoadGame(std::optional<SettingsV2> loaded) {
     if (tutorialSteps < TUTORIAL_STEPS) {
         levels->StartTutorial(tutorialSteps, TUTORIAL_STEPS);
     } else {
+        Leaderboards::Login();
         levels->StartSpeedButtonAndDrone();
     }
 }
