@@ -55,6 +55,10 @@ void GameServer::Configure() {
     http->set_read_timeout(10, 0);
     http->set_write_timeout(10, 0);
     http->set_payload_max_length(MAX_BODY_BYTES);
+    // A kept-alive client is not made to shake hands again every few requests.
+    http->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    // Answers go out at once rather than waiting on the client's delayed acknowledgement.
+    http->set_tcp_nodelay(true);
     http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         // httplib hands this handler the request it is about to route, which it owns as non-const.
         CrashEndpoint::TakeRawBody(const_cast<httplib::Request&>(request));

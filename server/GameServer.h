@@ -20,6 +20,8 @@ class GameServer {
 public:
     // Request bodies past this are refused with 413 before any endpoint reads them.
     static constexpr std::size_t MAX_BODY_BYTES = (4u << 20) + 4096;
+    // Requests one kept-alive connection may carry before it is closed.
+    static constexpr std::size_t KEEP_ALIVE_REQUESTS = 10000;
 
     // Prepares the data folder, the certificate and the database; throws std::runtime_error naming
     // what failed.
