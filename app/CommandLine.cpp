@@ -58,6 +58,20 @@ std::optional<std::string> ReadHttps(const std::string& flag, const std::optiona
     return std::nullopt;
 }
 
+// Reads "WIDTHxHEIGHT" in pixels, each side from 1 to `most`.
+std::optional<std::string> ReadSize(const std::optional<std::string>& text, int most, int& width, int& height) {
+    const std::string wanted = "--size needs WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(most) + ")";
+    if (!text) return wanted;
+    size_t x = text->find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ReadNumber(text->substr(0, x), w).empty() ||
+        !ReadNumber(text->substr(x + 1), h).empty() || w < 1 || h < 1 || w > most || h > most)
+        return wanted + ", got '" + *text + "'";
+    width = w;
+    height = h;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args) {
@@ -93,6 +107,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             error = ReadValue(arg, "seconds from -1e9 to 1e9", next(), -1e9, 1e9, clockOffset);
         } else if (arg == "--screenshot") {
             error = ReadName(arg, "a file name", next(), screenshot);
+        } else if (arg == "--script") {
+            error = ReadName(arg, "a file of player actions", next(), script);
+        } else if (arg == "--size") {
+            error = ReadSize(next(), MAX_SIDE, width, height);
         } else if (arg == "--frames") {
             error = ReadValue(arg, "a count from 0 up", next(), 0L, std::numeric_limits<long>::max(), frames);
         } else if (arg == "--minutes") {
@@ -118,6 +136,9 @@ std::optional<std::string> CommandLine::CheckPaths() const {
     if (!resources.empty() && !fs::is_directory(resources, ignored)) {
         return "--resources: '" + resources + "' " +
                (fs::exists(resources, ignored) ? "is not a folder" : "does not exist");
+    }
+    if (!script.empty() && !fs::is_regular_file(script, ignored)) {
+        return "--script: '" + script + "' " + (fs::exists(script, ignored) ? "is not a file" : "does not exist");
     }
     if (!screenshot.empty()) {
         const fs::path folder =
@@ -149,6 +170,8 @@ std::string CommandLine::Usage() {
            "  --cloud-dir DIR   without a server, keep the cloud copy of the save in DIR (a synced folder)\n"
            "  --showcase        the engine showcase: a layout, rich text and a sound\n"
            "  --screenshot FILE write the last frame to FILE (PNG)\n"
+           "  --script FILE     play the player actions of FILE into the game (see the README), then stop\n"
+           "  --size WxH        the screen's size in pixels (default 540x960)\n"
            "  --help            this text\n";
 }
 

@@ -12,6 +12,8 @@ namespace app {
 struct CommandLine {
     // The longest --minutes: about two years of game time, far beyond any real run.
     static constexpr long MAX_MINUTES = 1000000;
+    // The largest --size on either side, beyond any phone's screen.
+    static constexpr int MAX_SIDE = 8192;
 
     std::string resources;        // resource folder; empty means the build's own
     bool headless = false;        // null renderer and silent audio, no window
@@ -29,12 +31,15 @@ struct CommandLine {
     std::string server;           // https:// address of the game's server; empty: local services only
     std::string serverCa;         // certificate file to trust for that server (its self-signed one)
     std::string cloudDir;         // folder of the cloud copy without a server; empty: one in the data folder
+    std::string script;           // a file of player actions to play into the game
+    int width = 540;              // the screen: the window's size, or the headless screen's
+    int height = 960;
     bool help = false;
 
     // Parses argv; returns an error message naming the bad argument, or nothing.
     std::optional<std::string> Parse(const std::vector<std::string>& args);
-    // Checks the files the arguments name before a run starts: the resource folder must exist and
-    // the screenshot's folder too. Returns an error message naming the path and why, or nothing.
+    // Checks the files the arguments name before a run starts: the resource folder and the script
+    // must exist and the screenshot's folder too. Returns an error message naming the path and why, or nothing.
     std::optional<std::string> CheckPaths() const;
     static std::string Usage();
 };

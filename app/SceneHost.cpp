@@ -46,10 +46,17 @@ SceneHost::SceneHost(const CommandLine& commandLine, std::string title)
     : commandLine(commandLine), title(std::move(title)) {}
 
 RunReport SceneHost::Run(engine::Scene& scene, engine::Application& application) {
+    if (!commandLine.script.empty()) player = std::make_unique<ScriptPlayer>(PlayerScript::Load(commandLine.script), scene, FRAME);
     return commandLine.headless ? RunHeadless(scene, application) : RunWindowed(scene, application);
 }
 
+void SceneHost::Poll(engine::Platform& platform, engine::Application& application) {
+    platform.PollEvents(application);
+    if (player) player->Advance();
+}
+
 bool SceneHost::ReachedLimit(const RunReport& report) const {
+    if (player && player->Done()) return true;
     if (commandLine.frames && report.frames >= *commandLine.frames) return true;
     if (commandLine.minutes && report.gameSeconds >= *commandLine.minutes * 60) return true;
     return stopWhen && stopWhen();
@@ -59,22 +66,24 @@ RunReport SceneHost::RunHeadless(engine::Scene& scene, engine::Application& appl
     if (!commandLine.screenshot.empty()) {
         throw std::runtime_error("--screenshot needs a window; the null renderer of --headless draws no pixels");
     }
-    engine::HeadlessPlatform platform;
+    engine::HeadlessPlatform platform(commandLine.width, commandLine.height);
     engine::Platform::SetCurrent(&platform);
     std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
     engine::AudioDevice::SetCurrent(audio.get());
     engine::NullRenderer renderer;
     engine::SceneRenderer sceneRenderer;
-    application.SetPollHook([&] { platform.PollEvents(application); });
+    application.SetPollHook([&] { Poll(platform, application); });
     application.SetRenderHook([&] {
-        engine::Canvas::RebuildAll(scene, 540, 960);
-        sceneRenderer.Render(scene, renderer, 540, 960);
+        engine::Canvas::RebuildAll(scene, commandLine.width, commandLine.height);
+        sceneRenderer.Render(scene, renderer, commandLine.width, commandLine.height);
         audio->Update(engine::Time::UnscaledDeltaTime());
+        if (std::optional<std::string> file = player ? player->TakeScreenshot() : std::nullopt)
+            std::printf("brickspire: screenshot %s skipped: --headless draws no pixels\n", file->c_str());
     });
     if (onReady) onReady(scene, application);
     RunReport report;
     // Without a limit a headless run would never end: one second of frames is the default.
-    long defaultFrames = commandLine.frames || commandLine.minutes || stopWhen ? -1 : 60;
+    long defaultFrames = commandLine.frames || commandLine.minutes || stopWhen || player ? -1 : 60;
     while (!application.IsQuitting() && !ReachedLimit(report) && report.frames != defaultFrames) {
         TimedFrame(report, [&] { application.RunFrame(FRAME); });
     }
@@ -86,6 +95,8 @@ RunReport SceneHost::RunHeadless(engine::Scene& scene, engine::Application& appl
 RunReport SceneHost::RunWindowed(engine::Scene& scene, engine::Application& application) {
     engine::WindowConfig config;
     config.title = title;
+    config.width = commandLine.width;
+    config.height = commandLine.height;
     config.hidden = commandLine.frames.has_value() && !commandLine.screenshot.empty();
     engine::SdlPlatform platform(config);
     engine::Platform::SetCurrent(&platform);
@@ -98,20 +109,25 @@ RunReport SceneHost::RunWindowed(engine::Scene& scene, engine::Application& appl
     engine::SceneRenderer sceneRenderer;
     bool capture = false;
     engine::Image shot;
-    application.SetPollHook([&] { platform.PollEvents(application); });
+    application.SetPollHook([&] { Poll(platform, application); });
     application.SetRenderHook([&] {
         int width = 0, height = 0;
         platform.ScreenSize(width, height);
         engine::Canvas::RebuildAll(scene, width, height);
         sceneRenderer.Render(scene, *renderer, width, height);
         if (capture) shot = renderer->CaptureFrame();
+        if (std::optional<std::string> file = player ? player->TakeScreenshot() : std::nullopt) {
+            engine::Image picture = renderer->CaptureFrame();
+            picture.WritePng(*file);
+            std::printf("brickspire: wrote %s (%dx%d)\n", file->c_str(), picture.width, picture.height);
+        }
         platform.GetWindow().Swap();
         audio->Update(engine::Time::UnscaledDeltaTime());
     });
     if (onReady) onReady(scene, application);
 
     RunReport report;
-    if (commandLine.frames || commandLine.minutes || stopWhen) {
+    if (commandLine.frames || commandLine.minutes || stopWhen || player) {
         while (!application.IsQuitting() && !ReachedLimit(report)) {
             // The last frame of a frame count is the one written; a run ended by time or by the
             // game is written from one more frame.

@@ -6,33 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/core/Resources.h"
-#include "game/foundation/Controller.h"
-#include "game/foundation/Localization.h"
 #include "tests/support/FakeAnalytics.h"
+#include "tests/support/ForgetTheRun.h"
 
 namespace {
-
-// The run's scene is gone once RunGame returns; its controllers and the hooks it set must not be
-// found by later tests.
-void ForgetTheRun() {
-    using game::Controller;
-    game::Localization::systemLanguage = nullptr;
-    game::Localization::onTableRead = nullptr;
-    Controller::mesh = nullptr;
-    Controller::map = nullptr;
-    Controller::sequence = nullptr;
-    Controller::ui = nullptr;
-    Controller::levels = nullptr;
-    Controller::tutorial = nullptr;
-    Controller::skins = nullptr;
-    Controller::notifications = nullptr;
-    Controller::sound = nullptr;
-    Controller::ambient = nullptr;
-    Controller::resources = nullptr;
-    Controller::localization = nullptr;
-    Controller::light = nullptr;
-    Controller::game = nullptr;
-}
 
 int Count(const std::vector<std::string>& events, const std::string& prefix) {
     int n = 0;
@@ -51,7 +28,7 @@ TEST(HeadlessRun, FloorsLimitStopsOnceThatManyAreFinishedAndTheSummarySaysSo) {
     ::testing::internal::CaptureStdout();
     int code = app::RunGame(commandLine);
     std::string printed = ::testing::internal::GetCapturedStdout();
-    ForgetTheRun();
+    tests::ForgetTheRun();
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Count(analytics.events, "floor_was_built:"), 3) << "floors finished when the run stopped";
     EXPECT_NE(printed.find("{\"floors\":3,"), std::string::npos) << printed;
