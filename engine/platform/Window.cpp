@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/platform/LeakReports.h"
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,7 @@ std::unique_ptr<Window> Window::Create(const WindowConfig& config) {
       SDL_DestroyWindow(window);
       continue;
     }
+    LeakReports::KeepLoadedLibraries();
     std::unique_ptr<Window> result(new Window(window, context, kind));
     result->SetVsync(config.vsync);
     return result;
