@@ -79,6 +79,10 @@ public:
     std::vector<std::string> calls;
     void HoldOn() override { calls.push_back("on"); }
     void HoldOff() override { calls.push_back("off"); }
+    void SpeedOn() override {}
+    void SpeedOff() override {}
+    void DialogOn() override {}
+    void DialogOff() override {}
     void LightOn() override {}
     void EvolveLight() override {}
     void StartTapChallenge() override { calls.push_back("tap"); }
