@@ -88,6 +88,16 @@ void main() {
 }
 )";
 
+// Characters: lit like the blocks, and greyed by "_Grayscale" (1 for characters not owned yet).
+const char* const CHARACTER_BODY = R"(
+uniform float _Grayscale;
+void main() {
+    vec4 albedo = texture(_MainTex, v_uv) * _Color;
+    albedo.rgb = mix(albedo.rgb, vec3(dot(albedo.rgb, vec3(0.299, 0.587, 0.114))), _Grayscale);
+    fragColor = vec4(Fogged(Lit(albedo.rgb)), 1.0);
+}
+)";
+
 const char* const TRANSLUCENT_BODY = R"(
 void main() {
     vec4 albedo = texture(_MainTex, v_uv) * _Color;
@@ -207,6 +217,9 @@ std::map<std::string, std::shared_ptr<const Shader>> MakeBuiltins() {
     shaders["Lit"] = Make("Lit", LIT_BODY, BlendMode::OPAQUE);
     shaders["Translucent"] = Make("Translucent", TRANSLUCENT_BODY, BlendMode::ALPHA);
     shaders["Unlit"] = Make("Unlit", UNLIT_BODY, BlendMode::OPAQUE);
+    auto character = std::make_shared<Shader>(*Make("Character", CHARACTER_BODY, BlendMode::OPAQUE));
+    character->defaults.push_back({"_Grayscale", 0.0f});
+    shaders["Character"] = character;
     auto ground = std::make_shared<Shader>(*Make("Ground", GROUND_BODY, BlendMode::OPAQUE));
     ground->renderQueue = 2050;
     ground->defaults.push_back({"_WaterLevel", 0.0f});

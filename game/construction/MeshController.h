@@ -33,6 +33,9 @@ class CameraForwardSmooth;
 class ChunkMeshHost;
 class Door;
 class LightController;
+class Npc;
+class MapGenerator;
+class NpcController;
 class UIController;
 
 // The tappable world objects, told apart by their render layer.
@@ -80,6 +83,10 @@ public:
     CameraForwardSmooth* cameraSmooth = nullptr;  // the main camera's, found at creation when unset
     // Gives painting blocks their framed picture; taken from this object at creation.
     const PaintingCreator* paintingCreator = nullptr;
+    // The characters of the floor being built, and the generator whose current floor they walk;
+    // without them a character block drops in as a plain marker.
+    NpcController* npcs = nullptr;
+    const MapGenerator* map = nullptr;
     // The chunk meshes and bakes of the window: changed cells go there late in the frame. Without
     // one the changes wait in TakeDirtyCells / TakeDirtyChunks.
     ChunkMeshHost* chunkMeshes = nullptr;
@@ -176,7 +183,7 @@ public:
 
     // What the build sequence asks of the world.
     void DrawFallingBlock(const BlockInfo& info, int row) override;
-    void SetupNpcController() override {}
+    void SetupNpcController() override;
     void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override;
     void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override;
     void EndOfTheLevel(int offset, int level) override;
@@ -210,8 +217,9 @@ private:
     void MarkCell(int x, int row, int z);
     // Gives a door block's object its door behaviour; entered into the grid when `inGrid`.
     void MakeDoor(engine::GameObject& object, const BlockType& cell, bool inGrid);
-    // Gives a character block's object its character: the floor's next place, floor and door lookup.
-    void MakeCharacter(engine::GameObject& object);
+    // The walking character of a character block, made ready at row `row` of its cell with its
+    // floor and door lookup; null without a character controller.
+    Npc* MakeCharacter(const BlockInfo& info, int row);
     void SetDoor(const BlockType& cell, Door* door);
     // The finished floor's doors stay as they stand; the grid empties for the next floor.
     void ReleaseDoors();

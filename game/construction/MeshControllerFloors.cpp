@@ -1,14 +1,22 @@
 #include "engine/core/GameObject.h"
 #include "game/construction/ChunkMeshHost.h"
+#include "game/construction/MapGenerator.h"
 #include "game/construction/MeshController.h"
+#include "game/foundation/Controller.h"
+#include "game/scene/NpcController.h"
 #include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Coin.h"
 
 namespace game {
 
-void MeshController::EndOfTheLevel(int offset, int /*level*/) {
+void MeshController::EndOfTheLevel(int offset, int level) {
     ReleaseDoors();
+    // The finished floor's characters leave with it; those of the floor now built move down.
+    if (npcs) {
+        npcs->EndOfTheFloor(level);
+        npcs->ShiftDown(offset);
+    }
     // The world moves down by the finished floor's rows: every block object still standing goes
     // with it, falling or settled, and those of the rows that left the window are put away (the
     // bake draws them now).
@@ -37,6 +45,11 @@ void MeshController::EndOfTheLevel(int offset, int /*level*/) {
     TranslatePlanes(static_cast<float>(offset));
     if (chunkMeshes) chunkMeshes->MoveStairsDown(offset);
     ClearForNewLevel();
+}
+
+void MeshController::SetupNpcController() {
+    if (!map) map = Controller::map;
+    if (npcs && map && map->cur) npcs->GenerateMapAndFreeCellsByBlockSequence(*map->cur);
 }
 
 void MeshController::CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) {

@@ -40,8 +40,8 @@ void MeshController::FirstHitOfObject(Bounce& bounce, const glm::vec3& position,
         // A player's character brings its own reward, a plain one the next share of the floor's
         // resource; no coin, no landing sound.
         const Npc* npc = bounce.GetGameObject().GetComponent<Npc>();
-        if (levels && npc && npc->character) {
-            levels->FalledCharacter(*npc->character, position);
+        if (levels && npc && npc->GetCharacter()) {
+            levels->FalledCharacter(*npc->GetCharacter(), position);
         } else if (levels) {
             levels->PullProfit(position);
         }
@@ -106,9 +106,12 @@ void MeshController::AddToMesh(engine::GameObject& object, const BlockInfo& info
             sequence->AddToReady(info, &object, true);
             SetDoor(cell, object.GetComponent<Door>());
             return;
+        case BlockModelType::NPC:
+            sequence->AddToReady(info, &object, true);
+            if (Npc* npc = object.GetComponent<Npc>()) npc->OnTheGround();
+            return;
         case BlockModelType::CUSTOM:
         case BlockModelType::PAINTING:
-        case BlockModelType::NPC:
             sequence->AddToReady(info, &object, true);
             return;
     }

@@ -14,6 +14,7 @@
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Npc.h"
+#include "game/scene/NpcController.h"
 
 namespace game {
 
@@ -42,7 +43,6 @@ void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
     if (HasFlag(info, BlockOrderMask::LAST) && levels) levels->CreateLastBlockOfTheFloor(info.level);
     bool character = info.block->type == BlockModelType::NPC;
     Bounce& bounce = SpawnObject(info);
-    if (character) MakeCharacter(bounce.GetGameObject());
     info.yUp = info.parameters.ys == -1;
     bounce.type = info;
     bounce.listener = this;
@@ -53,21 +53,32 @@ void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
 }
 
 Bounce& MeshController::SpawnObject(BlockInfo& info) {
-    // A character drops in as its block's own-mesh stand-in until the character controller places
-    // the walking figure; it pays its share through the same touch-down.
-    if (BlockPlacement::IsTurned(info) || info.block->type == BlockModelType::NPC) return SpawnOwnMesh(info);
+    if (info.block->type == BlockModelType::NPC) {
+        // The walking figure drops in itself; without a character controller the block's own
+        // mesh stands in for it and pays its share through the same touch-down.
+        if (Npc* npc = MakeCharacter(info, info.parameters.y + info.offset)) {
+            Bounce* drop = npc->GetGameObject().GetComponent<Bounce>();
+            if (!drop) drop = npc->GetGameObject().AddComponent<Bounce>();
+            info.mesh = &npc->GetGameObject();
+            return *drop;
+        }
+        return SpawnOwnMesh(info);
+    }
+    if (BlockPlacement::IsTurned(info)) return SpawnOwnMesh(info);
     Bounce& bounce = PlainCube(info.block, MaterialOf(*info.block, false, main));
     Put(bounce.GetGameObject(), BlockPlacement::Place(info, info.parameters.y + info.offset));
     return bounce;
 }
 
-void MeshController::MakeCharacter(engine::GameObject& object) {
-    Npc* npc = object.GetComponent<Npc>();
-    if (!npc) npc = object.AddComponent<Npc>();
-    // The floor's next character place decides whether this is one of the player's characters.
-    npc->character = levels ? levels->IsItBonus() : nullptr;
+Npc* MeshController::MakeCharacter(const BlockInfo& info, int row) {
+    if (!npcs) return nullptr;
+    const BlockType& cell = info.parameters;
+    // A bonus block's character is the duck girl of the duck floor.
+    const std::string skin = HasFlag(info, BlockOrderMask::BONUS) ? "duckgirl" : "";
+    Npc* npc = npcs->GenerateNpcInRandomPlaceWithTarget(cell.x, row, cell.z, info.name, skin);
     npc->level = levels ? levels->LevelsCount() : 0;
     npc->GetAsDoor = [this](int x, int y, int z) { return GetAsDoor(x, y, z); };
+    return npc;
 }
 
 Bounce& MeshController::SpawnOwnMesh(BlockInfo& info) {
@@ -130,12 +141,16 @@ const std::shared_ptr<engine::Material>& MeshController::MaterialOf(const MeshBl
     return seeThrough ? translucent : solid;
 }
 
-void MeshController::CreateBlockWithoutFall(BlockInfo info, [[maybe_unused]] bool isNpc) {
+void MeshController::CreateBlockWithoutFall(BlockInfo info, bool isNpc) {
     if (!info.block) return;
     const BlockType& cell = info.parameters;
     int row = cell.y + info.offset;
-    // Characters (isNpc) are placed by the character controller, which draws its own figures.
-    if (info.block->type == BlockModelType::NPC) return;
+    if (info.block->type == BlockModelType::NPC) {
+        // Floors placed at once bring their characters only when asked (isNpc); they walk at once.
+        if (!isNpc) return;
+        if (Npc* npc = MakeCharacter(info, row)) npc->GetGameObject().SetActive(true);
+        return;
+    }
     if (!BlockPlacement::IsTurned(info)) {
         MarkCell(cell.x, row, cell.z);  // the chunk mesh draws it
         return;

@@ -30,7 +30,18 @@ public:
         return material;
     }
 
+    void LoadLocationSkins(int location) override { locations.push_back(location); }
+    std::vector<std::string> GetForLayout(int index, const std::string& name) const override {
+        auto found = layoutSkins.find(name);
+        if (found != layoutSkins.end()) return found->second;
+        return index >= 0 && index < static_cast<int>(typeSkins.size()) ? typeSkins[static_cast<std::size_t>(index)]
+                                                                          : std::vector<std::string>{};
+    }
+
     std::vector<std::string> requests;
+    std::vector<int> locations;  // every location whose skins were loaded
+    std::map<std::string, std::vector<std::string>> layoutSkins;
+    std::vector<std::vector<std::string>> typeSkins;
     std::map<std::tuple<std::string, NpcType, bool>, std::shared_ptr<engine::Material>> materials;
 };
 

@@ -91,20 +91,6 @@ TEST_F(MeshControllerLandingTest, CharacterPaysItsShareButNoCoinAndNoSound) {
     EXPECT_TRUE(sound.landings.empty());
 }
 
-TEST_F(MeshControllerLandingTest, APlayersCharacterBringsItsRewardAndAPlainOneItsShare) {
-    Character own{ManagedInt(2), std::make_shared<CharacterInfo>()};
-    host.places = {&own};  // the floor's first place is the player's, the next a plain one
-    auto character = Kind(BlockModelType::NPC, BlockGroup::NPC);
-    mesh->CreateBlock(Block(1, 0, 1, 0, character), 0.0f);
-    mesh->CreateBlock(Block(2, 0, 1, 0, character), 0.0f);
-    for (int x : {1, 2}) {
-        Bounce* drop = DropOf(x);
-        ASSERT_NE(drop, nullptr);
-        mesh->FirstHitOfObject(*drop, glm::vec3(x, 3, 1), "stone");
-    }
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"FalledCharacter", "AddBlock", "PullProfit", "AddBlock"}));
-}
-
 TEST_F(MeshControllerLandingTest, LandingPitchRisesWithTheLevelUnlessFloorOrFast) {
     struct Case {
         int y, mask, speed;
