@@ -17,6 +17,7 @@
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/LocationMusic.h"
+#include "game/scene/SkinsController.h"
 #include "game/scene/SoundEffects.h"
 
 namespace app {

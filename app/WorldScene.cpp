@@ -1,10 +1,12 @@
 #include "app/WorldScene.h"
 
 #include "app/Building.h"
+#include "app/CharacterModels.h"
 #include "app/SceneLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +22,10 @@
 #include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Coin.h"
+#include "game/scene/LightMoods.h"
+#include "game/scene/NpcController.h"
 #include "game/scene/Pickup.h"
+#include "game/scene/SkinMaterials.h"
 #include "game/scene/SmokePuff.h"
 #include "game/scene/TouchInputHost.h"
 #include "game/scene/UserInputCameraControl.h"
@@ -139,6 +144,28 @@ void AddPaintings(engine::GameObject& worldObject) {
     paintings->material->SetRenderQueue(engine::RenderQueue::CUSTOM_BLOCKS);
 }
 
+// The life of the building: the skins the characters wear, the light that follows the player's
+// holding and boosts, and the characters of the floor being built with their pools.
+void AddLife(engine::Scene& scene, game::MeshController& world, game::LevelsController& levels, Building& building) {
+    scene.CreateObject("Skins")->AddComponent<game::SkinMaterials>();
+    engine::GameObject* sun = scene.Find("Directional Light");
+    auto* light = scene.CreateObject("LightController")->AddComponent<game::LightMoods>();
+    light->directional = sun ? sun->GetComponent<engine::Light>() : nullptr;
+    if (light->directional) light->defaultLightColor = light->currentLightColor = light->directional->color;
+    engine::GameObject* owner = scene.CreateObject("NpcController");
+    owner->SetActive(false);
+    auto* npcs = owner->AddComponent<game::NpcController>();
+    npcs->npcPrefab = CharacterModels::Template(scene, "human", game::NpcType::HUMAN);
+    npcs->catPrefab = CharacterModels::Template(scene, "cat", game::NpcType::CAT);
+    npcs->cowPrefab = CharacterModels::Template(scene, "cow", game::NpcType::COW);
+    npcs->glowSpherePrefab = CharacterModels::GlowTemplate(scene);
+    npcs->levels = &levels;
+    owner->SetActive(true);
+    world.npcs = npcs;
+    world.map = &building.map;
+    world.light = light;
+}
+
 }  // namespace
 
 void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
@@ -163,6 +190,7 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
     world->ambientMusic = game::Controller::ambient;
     world->cameraSmooth = smooth;
     world->chunkMeshes = building->chunks.get();
+    AddLife(scene, *world, levels, *building);
     building->sequence->world = world;
     worldObject->SetActive(true);
     scene.Find("Ground")->AddComponent<GroundFollower>(*world);

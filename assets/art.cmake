@@ -18,15 +18,30 @@ endfunction()
 
 bs_art_outputs(BS_MODEL_FILES ${BS_ART}/models.txt Models/Blocks mesh)
 bs_art_outputs(BS_PREFAB_FILES ${BS_ART}/prefabs.txt Models/Blocks mesh)
-# Meshes on textures of their own: the chest template and the characters (see models.json "textured").
-set(BS_TEXTURED_MESHES)
-foreach(path Models/Chests/chest Models/Characters/human Models/Characters/cat Models/Characters/cow)
-  list(APPEND BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/${path}.mesh)
+# Meshes on textures of their own: the chest template (models.json "textured"), and the
+# characters of rigs.json: each part, the whole figure and the rig with its clips.
+set(BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/Models/Chests/chest.mesh)
+file(READ ${BS_ART}/rigs.json BS_RIGS_JSON)
+string(JSON BS_RIG_COUNT LENGTH "${BS_RIGS_JSON}")
+math(EXPR BS_RIG_LAST "${BS_RIG_COUNT} - 1")
+foreach(i RANGE ${BS_RIG_LAST})
+  string(JSON kind MEMBER "${BS_RIGS_JSON}" ${i})
+  list(APPEND BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/Models/Characters/${kind}.mesh
+       ${BS_RESOURCE_DIR}/Models/Characters/Rigs/${kind}.json)
+  string(JSON parts GET "${BS_RIGS_JSON}" ${kind} parts)
+  string(JSON part_count LENGTH "${parts}")
+  math(EXPR part_last "${part_count} - 1")
+  foreach(j RANGE ${part_last})
+    string(JSON part GET "${parts}" ${j} name)
+    list(APPEND BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/Models/Characters/Parts/${kind}/${part}.mesh)
+  endforeach()
 endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BS_ART}/rigs.json)
 add_custom_command(OUTPUT ${BS_MODEL_FILES} ${BS_PREFAB_FILES} ${BS_TEXTURED_MESHES}
   COMMAND meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
-          ${BS_RESOURCE_DIR}
+          ${BS_RESOURCE_DIR} ${BS_ART}/rigs.json
   DEPENDS meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
+          ${BS_ART}/rigs.json
   COMMENT "Generating block meshes" VERBATIM)
 add_custom_target(art_meshes DEPENDS ${BS_MODEL_FILES} ${BS_PREFAB_FILES} ${BS_TEXTURED_MESHES})
 add_dependencies(resources art_meshes)

@@ -127,6 +127,18 @@ void main() {
 }
 )";
 
+// A soft halo: the colour, strongest where the surface is seen edge-on and fading toward its
+// middle, so a sphere round an object glows about it without hiding it ("_Power" sharpens the rim).
+const char* const GLOW_BODY = R"(
+uniform float _Power;
+void main() {
+    vec3 toEye = normalize(bs_CameraPos - v_world);
+    float facing = abs(dot(normalize(v_normal), toEye));
+    float rim = pow(1.0 - facing, _Power);
+    fragColor = vec4(_Color.rgb, _Color.a * clamp(rim + 0.15 * (1.0 - facing), 0.0, 1.0));
+}
+)";
+
 // Interface pictures and text: the texture, greyed by "_Grayscale", tinted by the material
 // colour and the full vertex colour, blended, without light or fog.
 const char* const UI_VERTEX = R"(#version 300 es
@@ -226,6 +238,11 @@ std::map<std::string, std::shared_ptr<const Shader>> MakeBuiltins() {
     ground->defaults.push_back({"_WaterDepth", 0.5f});
     ground->defaults.push_back({"_WaterColor", glm::vec4(0.16f, 0.42f, 0.62f, 0.6f)});
     shaders["Ground"] = ground;
+
+    auto glow = std::make_shared<Shader>(*Make("Glow", GLOW_BODY, BlendMode::ALPHA));
+    glow->cull = CullMode::NONE;
+    glow->defaults.push_back({"_Power", 1.5f});
+    shaders["Glow"] = glow;
 
     auto ui = std::make_shared<Shader>();
     ui->name = "UI";

@@ -1,5 +1,10 @@
 #include "engine/render/Primitives.h"
 
+#include <cmath>
+#include <utility>
+
+#include <glm/geometric.hpp>
+
 namespace engine {
 
 const std::array<std::array<glm::vec3, 4>, 6>& CubeFaceCorners() {
@@ -47,6 +52,37 @@ MeshData Primitives::Plane(float half, float tiles) {
     MeshData mesh;
     AppendQuad(mesh, {{{-half, 0, -half}, {half, 0, -half}, {-half, 0, half}, {half, 0, half}}}, {0, 0}, {tiles, tiles});
     mesh.RecalculateNormals();
+    return mesh;
+}
+
+MeshData Primitives::Sphere(float radius, int segments, int rings) {
+    MeshData mesh;
+    constexpr float PI = 3.14159265358979f;
+    for (int ring = 0; ring <= rings; ++ring) {
+        float v = float(ring) / float(rings);
+        float latitude = (v - 0.5f) * PI;
+        for (int segment = 0; segment <= segments; ++segment) {
+            float u = float(segment) / float(segments);
+            float longitude = u * 2.0f * PI;
+            glm::vec3 n(std::cos(latitude) * std::cos(longitude), std::sin(latitude), std::cos(latitude) * std::sin(longitude));
+            mesh.positions.push_back(n * radius);
+            mesh.normals.push_back(n);
+            mesh.uv0.push_back({u, v});
+        }
+    }
+    auto at = [segments](int ring, int segment) { return uint32_t(ring * (segments + 1) + segment); };
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int segment = 0; segment < segments; ++segment) {
+            uint32_t a = at(ring, segment), b = at(ring, segment + 1), c = at(ring + 1, segment), d = at(ring + 1, segment + 1);
+            for (std::array<uint32_t, 3> t : {std::array<uint32_t, 3>{a, b, c}, std::array<uint32_t, 3>{b, d, c}}) {
+                // Front faces turn clockwise seen from outside: keep each triangle's normal outward.
+                glm::vec3 p0 = mesh.positions[t[0]], p1 = mesh.positions[t[1]], p2 = mesh.positions[t[2]];
+                if (glm::dot(glm::cross(p1 - p0, p2 - p0), p0 + p1 + p2) < 0.0f) std::swap(t[1], t[2]);
+                mesh.indices.insert(mesh.indices.end(), t.begin(), t.end());
+            }
+        }
+    }
+    mesh.RecalculateBounds();
     return mesh;
 }
 

@@ -32,6 +32,10 @@ public:
     static MeshData Box(glm::vec3 size);
     // A flat square of side 2 * half in the plane y = 0, facing up, uvs 0 to `tiles`.
     static MeshData Plane(float half, float tiles = 1.0f);
+    // A sphere of the given radius about the origin, facing out: `segments` around the vertical
+    // axis and `rings` from pole to pole; u runs once round (0 to 1), v from the south pole (0) to
+    // the north pole (1).
+    static MeshData Sphere(float radius, int segments = 32, int rings = 16);
 };
 
 }  // namespace engine

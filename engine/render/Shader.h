@@ -41,7 +41,8 @@ struct Shader {
     std::vector<std::pair<std::string, MaterialValue>> defaults;
 
     // A built-in shader by name: "Lit" (atlas blocks: texture x colour x corner shade x light,
-    // fog, shadows), "Character" (the same, greyed by "_Grayscale"), "Translucent" (the same, alpha blended), "Unlit", "Ground" (lit, tinted
+    // fog, shadows), "Character" (the same, greyed by "_Grayscale"), "Translucent" (the same, alpha blended), "Unlit", "Glow" (a halo strongest at
+    // the rim, blended), "Ground" (lit, tinted
     // under "_WaterLevel"), "UI" (interface pictures: texture x colour x vertex colour, blended,
     // no depth, drawn in submission order; "_Grayscale" 1 greys the picture), "PFX" (colour
     // correction of a whole frame). Throws std::invalid_argument naming an unknown shader.

@@ -19,7 +19,8 @@ using MeshgenErrors = Scratch;
 TEST_F(GeneratorOutput, MeshgenAndTexgenRepeatTheBuildsBytesExactly) {
     const fs::path art = ArtDir();
     ASSERT_EQ(RunTool("meshgen", (art / "models.json").string() + " " + (art / "tiles.json").string() + " " +
-                                     (art / "models.txt").string() + " " + (art / "prefabs.txt").string() + " " + dir.string(),
+                                     (art / "models.txt").string() + " " + (art / "prefabs.txt").string() + " " + dir.string() + " " +
+                                     (art / "rigs.json").string(),
                       dir).status, 0);
     ASSERT_EQ(RunTool("texgen", art.string() + " " + dir.string() + " " + (dir / "previews").string(), dir).status, 0);
     std::size_t compared = 0;

@@ -1,8 +1,9 @@
 // meshgen: builds the block meshes from their box compositions.
-//   meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR
-// writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model and prefab, and the textured
-// models (chest template, characters) under their own paths. The two lists are the names other
-// data refers to; a model missing from its list, or a listed name without a model, is an error.
+//   meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR [RIGS.json]
+// writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model and prefab, the textured models
+// (the chest template) under their own paths, and with RIGS.json the characters: their parts,
+// whole figures and rigs with clips. The two lists are the names other data refers to; a model
+// missing from its list, or a listed name without a model, is an error.
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -14,6 +15,7 @@
 #include "tools/artcommon/ToolMain.h"
 #include "tools/artcommon/TileTable.h"
 #include "tools/meshgen/ModelSource.h"
+#include "tools/meshgen/RigSource.h"
 
 namespace tools {
 
@@ -32,8 +34,8 @@ void CheckListed(const std::vector<ModelDefinition>& models, ModelDefinition::Ki
 }
 
 int Run(int argc, char** argv) {
-    if (argc != 6) {
-        std::cerr << "usage: meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR\n";
+    if (argc != 6 && argc != 7) {
+        std::cerr << "usage: meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR [RIGS.json]\n";
         return 2;
     }
     const TileTable tiles = TileTable::Load(argv[2]);
@@ -43,6 +45,9 @@ int Run(int argc, char** argv) {
     for (const ModelDefinition& model : models) {
         const engine::MeshData mesh = BuildBoxMesh(model.boxes, model.name, model.grid);
         WriteBytes(fs::path(argv[5]) / (model.Path() + ".mesh"), engine::MeshFile::Encode(mesh));
+    }
+    if (argc == 7) {
+        for (const Rig& rig : ReadRigSource(argv[6])) WriteRig(rig, argv[5]);
     }
     return 0;
 }

@@ -123,6 +123,14 @@ TileTable ReadOwnTiles(const std::string& where, const Json& model, int& grid) {
 
 } // namespace
 
+ModelDefinition ReadTexturedModel(const std::string& file, const std::string& name, const Json& model) {
+    int grid = 0;
+    const TileTable own = ReadOwnTiles(file + ": model \"" + name + "\"", model, grid);
+    ModelDefinition definition = ReadModel(file, name, model, Json::object(), own, Kind::TEXTURED);
+    definition.grid = grid;
+    return definition;
+}
+
 std::vector<ModelDefinition> ReadModelSource(const std::filesystem::path& path, const TileTable& tiles) {
     const Json json = ReadJson(path);
     const std::string file = path.string();
@@ -135,12 +143,7 @@ std::vector<ModelDefinition> ReadModelSource(const std::filesystem::path& path, 
             models.push_back(ReadModel(file, name, model, shapes, tiles, kind));
     }
     const Json textured = json.value("textured", Json::object());
-    for (const auto& [name, model] : textured.items()) {
-        int grid = 0;
-        const TileTable own = ReadOwnTiles(file + ": model \"" + name + "\"", model, grid);
-        models.push_back(ReadModel(file, name, model, shapes, own, Kind::TEXTURED));
-        models.back().grid = grid;
-    }
+    for (const auto& [name, model] : textured.items()) models.push_back(ReadTexturedModel(file, name, model));
     return models;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -37,5 +39,9 @@ struct ModelDefinition {
 // texture of their own (chest template, characters) whose tile names come from that table.
 // Errors name the file, the model and the box.
 std::vector<ModelDefinition> ReadModelSource(const std::filesystem::path& path, const TileTable& tiles);
+
+// One model on a texture of its own: {"grid": n, "tiles": {name: [u, v]}, "boxes": [...]}, read
+// as the "textured" entries are; errors name the file and the model.
+ModelDefinition ReadTexturedModel(const std::string& file, const std::string& name, const nlohmann::ordered_json& model);
 
 } // namespace tools

@@ -100,11 +100,12 @@ TEST_F(NpcTest, WithoutAPathAWalkerWalksInPlaceAndOneThatLandsWaitsForItsFirstPa
     Npc* npc = npcs->GenerateNpcInRandomPlaceWithTarget(2, 1, 5, "npc");
     npc->GetGameObject().SetActive(true);
     ASSERT_EQ(npc->GetGameObject().GetComponent<engine::Animator>(), animator);
-    app.RunFrame(DT);  // the search may not have ended: it walks in place
+    npcs->WaitForSearches();
+    app.RunFrame(DT);  // the controller's own walk has come; the test takes it away again
     EXPECT_TRUE(npc->isWalk);
     EXPECT_EQ(animator->PendingTrigger().empty() ? animator->State() : animator->PendingTrigger(), "Walking");
     npc->SetPath({});
-    npc->isGenerated = false;
+    npc->isGenerated = false;  // as if nothing came: it walks in place
     glm::vec3 at = npc->GetTransform().Position();
     app.RunFrame(DT);
     EXPECT_EQ(npc->GetTransform().Position(), at);
