@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
 #include "engine/render/CameraView.h"
 #include "game/construction/BlockWorldEvents.h"
 #include "game/construction/GameMode.h"
@@ -104,6 +105,9 @@ public:
     bool isPaused = false;
     double lastCoinTime = 0;
     float lastDoorTime = 0.0f;
+    // Doors move when walking characters reach them, at moments no seed fixes: the door-sound
+    // cool-down draws from a generator of its own so the building's draws stay the same.
+    engine::Random doorRandom{0xd0045u};
     std::vector<engine::GameObject*> toDestroy;  // destroyed with the floor
     // Objects a tap can hit, in the order they were added; they add and remove themselves.
     std::vector<engine::GameObject*> clickable;

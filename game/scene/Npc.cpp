@@ -67,8 +67,8 @@ void Npc::SetSkin(const std::string& name, NpcType kind) {
     Extensions::SetSkin(renderers_, kind, name);
 }
 
-void Npc::SetCharacter(std::optional<Character> record) {
-    character_ = std::move(record);
+void Npc::SetCharacter(const Character* record) {
+    character_ = record;
     if (character_) {
         if (!glow_ && controller && controller->GetGlowPrefab()) {
             glow_ = GetScene().Instantiate(*controller->GetGlowPrefab(), &GetGameObject());
@@ -137,7 +137,7 @@ void Npc::CreateNewPath() {
     if (!isGenerated) return;  // walks in place until a fresh path comes
     isGenerated = false;
     SetWalk(false);
-    idleTime = engine::Random::Shared().Range(2.0f, 5.0f);
+    idleTime = (controller ? controller->random : engine::Random::Shared()).Range(2.0f, 5.0f);
     glm::vec2 start;
     if (current - 1 >= 0 && current - 1 < static_cast<int>(path_.size())) {
         start = path_[static_cast<std::size_t>(current - 1)];

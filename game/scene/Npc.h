@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +56,10 @@ public:
     // Back to standing, about to walk, with no path.
     void Reset();
     void SetSkin(const std::string& name, NpcType kind);
-    // One of the player's characters (a glow, no shadow), or a plain one (no glow).
-    void SetCharacter(std::optional<Character> record);
-    const std::optional<Character>& GetCharacter() const { return character_; }
+    // One of the player's characters (a glow, no shadow), or a plain one (null: no glow). The
+    // record stays in the level controller's list, whose entries never move.
+    void SetCharacter(const Character* record);
+    const Character* GetCharacter() const { return character_; }
     void SetShadows(bool enable);
     // Raised each time the controller makes it ready, so a path planned for an earlier life of a
     // pooled character is told apart and dropped.
@@ -76,7 +76,7 @@ private:
     Door* DoorAt(const glm::vec3& point) const;
 
     std::vector<glm::vec2> path_;
-    std::optional<Character> character_;
+    const Character* character_ = nullptr;
     engine::Animator* animator_ = nullptr;
     std::vector<engine::MeshRenderer*> renderers_;
     engine::GameObject* glow_ = nullptr;

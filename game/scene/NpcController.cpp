@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/construction/BlockWorldHost.h"
 #include "game/foundation/BlockInfo.h"
@@ -62,15 +61,14 @@ Npc* NpcController::GenerateNpcInRandomPlaceWithTarget(int x, int y, int z, cons
                                                         const std::string& skin) {
     Npc* npc = nullptr;
     NpcType type = NpcType::HUMAN;
-    std::optional<Character> record;
+    const Character* record = nullptr;
     std::string wear = skin;
     if (name == COW) {
         npc = cowPool_->GetCubeFromPool();
         type = NpcType::COW;
         wear = COW;
     } else {
-        // The character is kept by value: the level controller's list may grow under it.
-        if (const Character* place = levels ? levels->IsItBonus() : nullptr) record = *place;
+        record = levels ? levels->IsItBonus() : nullptr;
         bool cat = record && record->info && record->info->mesh == "cat";
         npc = (cat ? catPool_ : humanPool_)->GetCubeFromPool();
         type = cat ? NpcType::CAT : NpcType::HUMAN;
@@ -78,9 +76,9 @@ Npc* NpcController::GenerateNpcInRandomPlaceWithTarget(int x, int y, int z, cons
             if (record && record->info) {
                 wear = record->info->name;
             } else if (!skins.empty()) {
-                wear = skins[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(skins.size())))];
+                wear = skins[static_cast<std::size_t>(random.Range(0, static_cast<int>(skins.size())))];
             } else {
-                wear = skinsDefault[static_cast<std::size_t>(engine::Random::Shared().Range(0, 3))];
+                wear = skinsDefault[static_cast<std::size_t>(random.Range(0, 3))];
             }
         }
     }
@@ -88,7 +86,7 @@ Npc* NpcController::GenerateNpcInRandomPlaceWithTarget(int x, int y, int z, cons
     npc->controller = this;
     npc->GetTransform().SetPosition(glm::vec3(x, y, z));
     npc->SetSkin(wear, type);
-    npc->SetCharacter(std::move(record));
+    npc->SetCharacter(record);
     npc->Reset();
     RegenerateNewPath(*npc, glm::vec2(x, z));
     return npc;
@@ -185,7 +183,7 @@ void NpcController::RegenerateNewPath(Npc& npc, const glm::vec2& pos) {
     }
     // No goal (or no floor yet): no search, and the character gets no path.
     if (goals->empty() || !algorithm) return;
-    job->goal = (*goals)[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(goals->size())))];
+    job->goal = (*goals)[static_cast<std::size_t>(random.Range(0, static_cast<int>(goals->size())))];
     executor_->Post([job] {
         try {
             std::vector<Cell*> found = job->algorithm->AStarSearch(job->start, job->goal);

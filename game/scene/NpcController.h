@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/SerialExecutor.h"
 #include "game/construction/Pool.h"
 #include "game/scene/Algorithm.h"
@@ -70,6 +71,9 @@ public:
     std::shared_ptr<Grid2D> grid;
     std::shared_ptr<Algorithm> algorithm;
     engine::GameObject* npcContainer = nullptr;
+    // The characters' own draws (goals, skins, standing times). Searches end when they end, so
+    // these draws fall at moments no seed fixes; kept apart, they leave the building's draws alone.
+    engine::Random random{0x6e9c5u};
 
     NpcController();
     ~NpcController() override;

@@ -48,7 +48,7 @@ TEST_F(CharacterGainScenario, ACharacterInTheAirLandsAsTheRecordItWasGivenAfterT
     bool gained = RunUntil(
         [&] {
             for (game::Npc* npc : scene->FindObjectsOfType<game::Npc>()) {
-                if (npc->character) {
+                if (npc->GetCharacter()) {
                     levels.UpgradeCharacter(Banker("second"));
                     return true;
                 }
