@@ -94,6 +94,7 @@ void MeshController::Clear() {
     if (resourcePool_) resourcePool_->HideAll();
     if (smokePool_) smokePool_->HideAll();
     ClearForNewLevel();
+    if (npcs) npcs->Clear();
     if (chunkMeshes) chunkMeshes->Clear();
     planesTranslation_ = 0;
 }

@@ -16,6 +16,7 @@
 #include "game/foundation/ResourcesController.h"
 #include "game/services/Analytics.h"
 #include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/SkinsController.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -122,6 +123,8 @@ void LevelsController::LoadLocation(LocationSettings& location) {
     locationIndex = location.index;
     locationName = location.index == 0 ? "earth" : "moon";
     locationTiers = location.index == 0 ? "tiers_earth" : "tiers_moon";
+    // The location's character skins come before its first character.
+    if (Controller::skins) Controller::skins->LoadLocationSkins(location.index);
     locationFlow = location.index == 0 ? std::make_unique<Earth>(*this) : nullptr;
     if (locationFlow) locationFlow->Init();
     RestorePurse(location);
