@@ -33,12 +33,10 @@ void Npc::Awake() {
     renderers_ = GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true);
 }
 
-void Npc::OnEnable() {
-    if (speedDrawn_) return;
-    // Drawn once: a pooled character keeps its pace when it comes back.
-    speedDrawn_ = true;
-    speed = type == NpcType::COW ? engine::Random::Shared().Range(0.8f, 1.2f)
-                                 : engine::Random::Shared().Range(1.4f, 2.5f);
+void Npc::DrawPace(engine::Random& random) {
+    if (paceDrawn_) return;
+    paceDrawn_ = true;
+    speed = type == NpcType::COW ? random.Range(0.8f, 1.2f) : random.Range(1.4f, 2.5f);
     if (animator_) animator_->speed = speed / DEFAULT_SPEED;
 }
 

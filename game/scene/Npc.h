@@ -14,6 +14,7 @@
 
 namespace engine {
 class Animator;
+class Random;
 class GameObject;
 class MeshRenderer;
 }  // namespace engine
@@ -45,8 +46,11 @@ public:
     bool isGenerated = false;  // a fresh path came and was not walked to its end yet
 
     void Awake() override;
-    void OnEnable() override;
     void Update() override;
+
+    // Draws its walking pace the first time it is made ready (a pooled one keeps it): a cow's
+    // from 0.8 to 1.2, others' from 1.4 to 2.5 units a second; the walk clip follows it.
+    void DrawPace(engine::Random& random);
 
     const std::vector<glm::vec2>& Path() const { return path_; }
     // A planned path arrives: it replaces the walk and counts as fresh.
@@ -80,7 +84,7 @@ private:
     engine::Animator* animator_ = nullptr;
     std::vector<engine::MeshRenderer*> renderers_;
     engine::GameObject* glow_ = nullptr;
-    bool speedDrawn_ = false;
+    bool paceDrawn_ = false;
     uint64_t generation_ = 0;
 };
 

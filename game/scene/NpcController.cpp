@@ -84,6 +84,8 @@ Npc* NpcController::GenerateNpcInRandomPlaceWithTarget(int x, int y, int z, cons
     }
     npc->NextGeneration();
     npc->controller = this;
+    npc->type = type;
+    npc->DrawPace(random);
     npc->GetTransform().SetPosition(glm::vec3(x, y, z));
     npc->SetSkin(wear, type);
     npc->SetCharacter(record);
