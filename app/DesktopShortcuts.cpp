@@ -1,5 +1,6 @@
 #include "app/DesktopShortcuts.h"
 
+#include "app/StandInOfflineOffer.h"
 #include "app/StandInTapChallenge.h"
 #include "engine/core/Input.h"
 #include "game/core/LevelsController.h"
@@ -29,6 +30,15 @@ void DesktopShortcuts::Update() {
 void DesktopShortcuts::PressTapChallengePopup() {
     bool video = engine::Input::GetKeyDown(engine::KeyCode::V);
     bool collect = engine::Input::GetKeyDown(engine::KeyCode::C);
+    bool gems = engine::Input::GetKeyDown(engine::KeyCode::G);
+    if (!video && !collect && !gems) return;
+    // The offline-earnings offer comes first: it opens on return, before any challenge.
+    StandInOfflineOffer* offer = StandInOfflineOffer::OfGame();
+    if (offer && offer->IsShown()) {
+        using Action = game::OfflineProgress::ClickAction;
+        offer->Press(gems ? Action::GEMS : video ? Action::AD : Action::NOTHING);
+        return;
+    }
     if (!video && !collect) return;
     StandInTapChallenge* shown = StandInTapChallenge::OfGame();
     if (!shown) return;

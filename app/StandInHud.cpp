@@ -149,4 +149,10 @@ void StandInHud::Toast(const std::string& key) {
     engine::Log::Info("hud: {}", lastToast);
 }
 
+void StandInHud::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
+    for (int step = tutorialSteps + 1; step <= tutorialStepsAll; ++step) {
+        if (game::Controller::levels) game::Controller::levels->SetTutorialStep(step);
+    }
+}
+
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/StandInMilestoneBar.h"
+#include "app/StandInOfflineOffer.h"
 #include "app/StandInTapChallenge.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -59,6 +60,23 @@ public:
     void ShowOddFloorPopup(const game::OddFloor&, std::function<void()>) override {}
     void RemoveFirstFromTheQueue() override;
     void Reset() override { queue.clear(); }
+    // The stand-in has no tutorial to show: every step still to do counts as done at once, as the
+    // tutorial would report it (the first one arms the autosave of a new game).
+    void StartTutorial(int tutorialSteps, int tutorialStepsAll) override;
+
+    // --- loading screen and the offline-earnings offer ---
+    // Their display, a component on this object made on first use.
+    StandInOfflineOffer& OfflineOffer() {
+        auto* shown = GetGameObject().GetComponent<StandInOfflineOffer>();
+        return shown ? *shown : *GetGameObject().AddComponent<StandInOfflineOffer>();
+    }
+    void ShowLoading() override { OfflineOffer().SetLoading(true); }
+    void HideLoading() override { OfflineOffer().SetLoading(false); }
+    void ShowOfflineProgress(double totalMoney, const Amounts& resources, int gemsMult,
+                             std::function<bool(game::OfflineProgress::ClickAction, glm::vec2)> claim) override {
+        OfflineOffer().Show(totalMoney, resources, gemsMult, std::move(claim));
+    }
+    void HideOfflineProgress() override { OfflineOffer().Hide(); }
     void SetLevelsCounter(int count) override { floor = count; }
     void UpdateCurrentFloorProgress(int) override {}
     void UpdateCurrentFloorProgressAndIcon(int) override {}

@@ -3,6 +3,9 @@
 
 namespace game {
 
-void EmbeddedClock::GetTime(Done done) { done(Ticks::NowUtc() + Ticks::FromSeconds(offsetSeconds.load())); }
+void EmbeddedClock::GetTime(Done done) {
+    int64_t fixed = fixedNow.load();
+    done((fixed != 0 ? fixed : Ticks::NowUtc()) + Ticks::FromSeconds(offsetSeconds.load()));
+}
 
 }  // namespace game

@@ -219,8 +219,9 @@ void LevelsController::ResumeAfterPause() {
             if (!IsStarted()) {
                 SetStartTimestamp(*now);
             } else {
+                // In ticks, so that a gap of whole seconds is not cut short by rounding.
                 double total = Ticks::SecondsBetween(startTimestamp, *now);
-                double gap = total - ellapsedTime;
+                double gap = Ticks::SecondsBetween(FullTime(), *now);
                 if (gap > maxPauseTime) {
                     if (mode == GameMode::TAP) HideTapChallenge();
                     ellapsedTime = total;

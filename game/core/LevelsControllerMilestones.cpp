@@ -14,24 +14,26 @@ float Fraction(int floors, const Milestones::Milestone& milestone) {
     return static_cast<float>(floors - milestone.start) / static_cast<float>(milestone.end - milestone.start);
 }
 
-// Lets a reward of gems fly from a closed popup to the gem counter and credits it on arrival.
-void PullGems(glm::vec2 from, int gems) {
-    auto credit = [gems] {
-        if (Controller::game) Controller::game->AddHard(gems);
+// Lets the gems of a closed popup fly from it to the gem counter, which shows them on arrival.
+void PullGems(glm::vec2 from) {
+    auto show = [] {
+        if (Controller::game) Controller::game->ShowHard();
     };
     if (Controller::ui) {
-        Controller::ui->PullCoins(from, nullptr, credit, PullCoinType::HARD);
+        Controller::ui->PullCoins(from, nullptr, show, PullCoinType::HARD);
     } else {
-        credit();
+        show();
     }
 }
 
-// Queues the popup of a reached milestone or landmark; its gems fly when the player closes it.
-// A milestone's viewpoint floor has paused block spawning, and the closing resumes it.
+// Queues the popup of a reached milestone or landmark. Its gems are the player's at once, so a save
+// made while the popup is open keeps them; they fly to the counter when the player closes it. A
+// milestone's viewpoint floor has paused block spawning, and the closing resumes it.
 template <typename Reached>
 void Announce(const Reached& reached, bool resumeSpawning) {
-    auto closed = [gems = reached.reward, resumeSpawning](glm::vec2 from) {
-        PullGems(from, gems);
+    if (Controller::game) Controller::game->CreditHard(reached.reward);
+    auto closed = [resumeSpawning](glm::vec2 from) {
+        PullGems(from);
         if (resumeSpawning && Controller::mesh) Controller::mesh->Resume();
     };
     if (Controller::ui) {

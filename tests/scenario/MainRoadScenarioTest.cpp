@@ -29,10 +29,16 @@
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
+#include "tests/support/BuildingLines.h"
 #include "tests/support/LevelsRelay.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+using tests::BakeRecorder;
+using tests::Difference;
+using tests::RowLines;
+using tests::WindowLines;
 
 constexpr double FRAME = 1.0 / 30.0;
 constexpr int TARGET_FLOORS = 25;
@@ -75,96 +81,6 @@ public:
     double coinsCredited = 0;
     int floorsFinished = 0;
 };
-
-// Window rows from..to-1 as text: the filled cells and the inner marks. Cells inside a floor are
-// left out: they are never meshed or baked, and the fast placement of a redraw does not keep them.
-std::vector<std::string> RowLines(const game::BuildWindow& window, int from, int to) {
-    std::vector<std::string> lines;
-    for (int x = 0; x < game::BuildWindow::WIDTH; ++x) {
-        for (int row = from; row < to; ++row) {
-            for (int z = 0; z < game::BuildWindow::DEPTH; ++z) {
-                const game::BlockInfo& cell = window.Cell(x, row, z);
-                if (!cell.HasBlock() || window.IsInner(x, row, z)) continue;
-                lines.push_back(std::to_string(x) + "," + std::to_string(row) + "," + std::to_string(z) + " " + cell.name);
-            }
-        }
-    }
-    for (int row = from; row < to; ++row) {
-        for (int z = 0; z < game::BuildWindow::DEPTH; ++z) {
-            if (uint32_t marks = window.Inner(row, z)) {
-                lines.push_back("inner " + std::to_string(row) + "," + std::to_string(z) + " " + std::to_string(marks));
-            }
-        }
-    }
-    return lines;
-}
-
-// The whole window as text, with the row bookkeeping.
-std::vector<std::string> WindowLines(const game::Sequence& sequence) {
-    std::vector<std::string> lines = RowLines(sequence.window, 0, game::BuildWindow::ROWS);
-    lines.push_back("offset " + std::to_string(sequence.offset));
-    return lines;
-}
-
-// Stands between a build sequence and its block world (when there is one) and keeps the rows of
-// every finished floor from `fromLevel` up as they are baked, by level.
-class BakeRecorder : public game::BlockWorldEvents {
-public:
-    BakeRecorder(const game::Sequence& sequence, game::BlockWorldEvents* world) : sequence(sequence), world(world) {}
-
-    void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override {
-        if (level >= fromLevel) baked[level] = RowLines(sequence.window, 0, offset);
-        if (world) world->SwapChunksContentAndDrawPreviousFloor(offset, level);
-    }
-    void DrawFallingBlock(const game::BlockInfo& info, int row) override {
-        if (world) world->DrawFallingBlock(info, row);
-    }
-    void SetupNpcController() override {
-        if (world) world->SetupNpcController();
-    }
-    void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override {
-        if (world) world->CreateMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
-    }
-    void EndOfTheLevel(int offset, int level) override {
-        if (world) world->EndOfTheLevel(offset, level);
-    }
-    void RedrawChunk(int index) override {
-        if (world) world->RedrawChunk(index);
-    }
-    void CreateBlockWithoutFall(game::BlockInfo info, bool isNpc) override {
-        if (world) world->CreateBlockWithoutFall(info, isNpc);
-    }
-    void StartOuterWallsSweep() override {
-        if (world) world->StartOuterWallsSweep();
-    }
-    void SetOuterWalls(float progress) override {
-        if (world) world->SetOuterWalls(progress);
-    }
-    void EndOuterWallsSweep() override {
-        if (world) world->EndOuterWallsSweep();
-    }
-    void SetCameraToCenter() override {
-        if (world) world->SetCameraToCenter();
-    }
-
-    const game::Sequence& sequence;
-    game::BlockWorldEvents* world;
-    int fromLevel = 0;
-    std::map<int, std::vector<std::string>> baked;
-};
-
-// Lines of one window missing from the other, for a readable failure.
-std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
-    std::string text;
-    int shown = 0;
-    for (const std::string& line : expected) {
-        if (std::find(actual.begin(), actual.end(), line) == actual.end() && shown++ < 400) text += "\n  missing " + line;
-    }
-    for (const std::string& line : actual) {
-        if (std::find(expected.begin(), expected.end(), line) == expected.end() && shown++ < 800) text += "\n  extra " + line;
-    }
-    return text;
-}
 
 // Counts floors for a redraw of the history, as a level controller would.
 class CountingLevels : public game::LevelEvents {

@@ -21,11 +21,10 @@ class UnreadablePreferencesScenario : public tests::HeadlessGame {
 protected:
     UnreadablePreferencesScenario() {
         std::filesystem::create_directory(store);
-        engine::DataPath::SetOverride(data.Path());
+        dataPath = data.Path();
         engine::Random::Shared().Seed(7);
         commandLine.autoplay = true;
     }
-    ~UnreadablePreferencesScenario() override { engine::DataPath::SetOverride({}); }
 
     tests::TempFolder data{"data"};
     std::filesystem::path store = data / "preferences.json";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -29,16 +30,20 @@ protected:
     app::CommandLine commandLine;
 
     engine::HeadlessPlatform platform;
-    // A new game: no save of another test is read. A derived fixture may point the data folder
-    // elsewhere in its constructor, which runs after this one.
+    // A new game: no save of another test, or of an earlier game of this one, is read. A derived
+    // fixture may point `dataPath` elsewhere in its constructor.
     TempFolder dataFolder{"game-data"};
-    HeadlessGame() { engine::DataPath::SetOverride(dataFolder.Path()); }
+    std::filesystem::path dataPath = dataFolder.Path();
     std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::Application> application;
 
     void SetUp() override {
         engine::Resources::SetRoot(BS_RESOURCE_DIR);
+        if (dataPath == dataFolder.Path()) {
+            for (const auto& entry : std::filesystem::directory_iterator(dataPath)) std::filesystem::remove_all(entry);
+        }
+        engine::DataPath::SetOverride(dataPath);
         engine::Platform::SetCurrent(&platform);
         engine::AudioDevice::SetCurrent(audio.get());
         scene = std::make_unique<engine::Scene>();

@@ -132,13 +132,15 @@ TEST_F(MilestonesFixture, LandmarkPaysOnceAndOnlyWhenItsPopupCloses) {
     LoadAt(13);
     Finish(14, 14);
     EXPECT_TRUE(levels->milestones.count(Landmark::PISA)) << "the id is recorded at once, for the next save";
+    EXPECT_EQ(game.Hard(), 2) << "the gems too: a save while the popup is open keeps them";
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(ui.Count("PullCoins"), 0) << "nothing flies while the popup is open";
     ui.ClosePopup();
     EXPECT_EQ(ui.calls.back(), "PullCoins(HARD)");
     EXPECT_TRUE(mesh->isPaused) << "only a milestone's popup resumes the blocks";
-    EXPECT_EQ(game.Hard(), 0) << "the gems are credited when they arrive";
+    EXPECT_EQ(ui.Count("UpdateHard"), 0) << "the counter shows them when they arrive";
     ui.LandFlights();
+    EXPECT_EQ(ui.Count("UpdateHard"), 1);
     EXPECT_EQ(game.Hard(), 2);
 
     // Reached before (a reload at the same height): no popup, nothing paid, the next one is pending.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/construction/BlockWorldEvents.h"
+#include "game/construction/BuildWindow.h"
+#include "game/construction/Sequence.h"
+
+namespace tests {
+
+// Window rows from..to-1 as text: the filled cells and the inner marks. Cells inside a floor are
+// left out: they are never meshed or baked, and the fast placement of a redraw does not keep them.
+std::vector<std::string> RowLines(const game::BuildWindow& window, int from, int to);
+// The whole window as text, with the row bookkeeping.
+std::vector<std::string> WindowLines(const game::Sequence& sequence);
+// Lines of one window missing from the other, for a readable failure.
+std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
+
+// Stands between a build sequence and its block world (when there is one) and keeps the rows of
+// every finished floor from `fromLevel` up as they are baked, by level.
+class BakeRecorder : public game::BlockWorldEvents {
+public:
+    BakeRecorder(const game::Sequence& sequence, game::BlockWorldEvents* world) : sequence(sequence), world(world) {}
+
+    void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override {
+        if (level >= fromLevel) baked[level] = RowLines(sequence.window, 0, offset);
+        if (world) world->SwapChunksContentAndDrawPreviousFloor(offset, level);
+    }
+    void DrawFallingBlock(const game::BlockInfo& info, int row) override {
+        if (world) world->DrawFallingBlock(info, row);
+    }
+    void SetupNpcController() override {
+        if (world) world->SetupNpcController();
+    }
+    void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override {
+        if (world) world->CreateMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
+    }
+    void EndOfTheLevel(int offset, int level) override {
+        if (world) world->EndOfTheLevel(offset, level);
+    }
+    void RedrawChunk(int index) override {
+        if (world) world->RedrawChunk(index);
+    }
+    void CreateBlockWithoutFall(game::BlockInfo info, bool isNpc) override {
+        if (world) world->CreateBlockWithoutFall(info, isNpc);
+    }
+    void StartOuterWallsSweep() override {
+        if (world) world->StartOuterWallsSweep();
+    }
+    void SetOuterWalls(float progress) override {
+        if (world) world->SetOuterWalls(progress);
+    }
+    void EndOuterWallsSweep() override {
+        if (world) world->EndOuterWallsSweep();
+    }
+    void SetCameraToCenter() override {
+        if (world) world->SetCameraToCenter();
+    }
+
+    const game::Sequence& sequence;
+    game::BlockWorldEvents* world;
+    int fromLevel = 0;
+    std::map<int, std::vector<std::string>> baked;
+};
+
+}  // namespace tests
