@@ -19,6 +19,7 @@
 #include "game/scene/LocationMusic.h"
 #include "game/scene/SkinsController.h"
 #include "game/scene/SoundEffects.h"
+#include "game/services/ServerTimeClient.h"
 
 namespace app {
 namespace {
@@ -42,11 +43,20 @@ void BuildData(engine::Scene& scene) {
     data->SetActive(true);
 }
 
+// Keeps the time server's client as long as the level controller that asks it.
+class TimeServer : public engine::Component {
+public:
+    explicit TimeServer(const CommandLine& commandLine) : client(commandLine.timeServer, commandLine.serverCa) {}
+    game::ServerTimeClient client;
+};
+
 // The level controller's set-up runs here, so a fault in the cost table stops the start-up with
 // its message; the location itself is opened by the game controller when the scene starts.
-game::LevelsController& BuildLevels(engine::Scene& scene) {
-    auto* levels = scene.CreateObject("Levels")->AddComponent<game::LevelsController>();
+game::LevelsController& BuildLevels(engine::Scene& scene, const CommandLine& commandLine) {
+    engine::GameObject* object = scene.CreateObject("Levels");
+    auto* levels = object->AddComponent<game::LevelsController>();
     levels->Init();
+    if (!commandLine.timeServer.empty()) levels->timeSource = &object->AddComponent<TimeServer>(commandLine)->client;
     return *levels;
 }
 
@@ -62,7 +72,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
-    game::LevelsController& levels = BuildLevels(scene);
+    game::LevelsController& levels = BuildLevels(scene, commandLine);
     WorldScene::Build(scene, levels);
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
