@@ -7,6 +7,7 @@
 #include "game/core/LocalSettings.h"
 #include "game/core/Milestones.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/SaveChecks.h"
 #include "game/foundation/Controller.h"
 #include "game/services/Analytics.h"
 #include "game/services/Leaderboards.h"
@@ -25,7 +26,10 @@ void GameController::Awake() { Controller::game = this; }
 void GameController::Start() {
     Analytics::Initialization();
     LocalSettings::Get();
-    LoadGame(PersistentManager::Load());
+    // A save naming a layout or palette the game data lacks cannot be redrawn: it counts as damaged.
+    LoadGame(PersistentManager::Load([](const SettingsV2& loaded) {
+        if (Controller::resources) SaveChecks::CheckNames(loaded, *Controller::resources);
+    }));
 }
 
 void GameController::SetHard(int gems) {

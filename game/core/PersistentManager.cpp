@@ -127,10 +127,12 @@ SettingsV2 PersistentManager::LoadSavingByVersions(const std::filesystem::path& 
     return OldSaveFormats::UpgradeFromV1ToV2(OldSaveFormats::TryToLoadOldSaving(SavingPath(), first));
 }
 
-std::optional<SettingsV2> PersistentManager::TryLoad(const std::filesystem::path& path) {
+std::optional<SettingsV2> PersistentManager::TryLoad(const std::filesystem::path& path, const Validate& validate) {
     if (!SaveFiles::HasContent(path)) return std::nullopt;
     try {
-        return LoadSavingByVersions(path);
+        SettingsV2 settings = LoadSavingByVersions(path);
+        if (validate) validate(settings);
+        return settings;
     } catch (const std::exception& error) {
         engine::Log::Error("save: cannot read '{}': {}", path.string(), error.what());
         SaveFiles::KeepAside(path);
@@ -138,15 +140,15 @@ std::optional<SettingsV2> PersistentManager::TryLoad(const std::filesystem::path
     }
 }
 
-std::optional<SettingsV2> PersistentManager::Load() {
+std::optional<SettingsV2> PersistentManager::Load(const Validate& validate) {
     std::error_code ignored;
     const std::filesystem::path cloudPath = CloudSavingPath();
     if (std::filesystem::exists(cloudPath, ignored) && !SaveFiles::HasContent(cloudPath)) {
         std::filesystem::remove(cloudPath, ignored);
     }
-    std::optional<SettingsV2> cloud = TryLoad(cloudPath);
-    std::optional<SettingsV2> local = TryLoad(SavingPath());
-    if (!local) local = TryLoad(TempSavingPath());
+    std::optional<SettingsV2> cloud = TryLoad(cloudPath, validate);
+    std::optional<SettingsV2> local = TryLoad(SavingPath(), validate);
+    if (!local) local = TryLoad(TempSavingPath(), validate);
     if (cloud && (!local || cloud->TotalFloors() > local->TotalFloors())) return cloud;
     return local;
 }

@@ -37,8 +37,10 @@ public:
     // reported through the reporter and leave "saving" as it was.
     static std::optional<int> Save(const SettingsV2& settings);
     // Reads the save: the local one ("saving", else "temp_saving") or the cloud copy when it holds
-    // strictly more floors; none when there is no usable save.
-    static std::optional<SettingsV2> Load();
+    // strictly more floors; none when there is no usable save. A file that `validate` refuses (it
+    // throws SaveFormatError) counts as unreadable.
+    using Validate = std::function<void(const SettingsV2&)>;
+    static std::optional<SettingsV2> Load(const Validate& validate = {});
     // Reads one file through the chain of formats, newest first; throws SaveFormatError when no
     // format reads it.
     static SettingsV2 LoadSavingByVersions(const std::filesystem::path& path);
@@ -67,7 +69,7 @@ public:
 private:
     static void CheckWritten(const std::filesystem::path& path, int stringCount, uint32_t tableSize);
     static void ReportFailure(const std::exception& error);
-    static std::optional<SettingsV2> TryLoad(const std::filesystem::path& path);
+    static std::optional<SettingsV2> TryLoad(const std::filesystem::path& path, const Validate& validate);
 
     static inline std::mutex saveLock;
     static inline double lastCloudSaveTime = 0;

@@ -1,11 +1,9 @@
 #include "game/core/SaveChecks.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "game/core/ByteReader.h"
-#include "game/foundation/ResourcesController.h"
 
 namespace game {
 namespace {
@@ -49,28 +47,6 @@ void SaveChecks::Check(const SettingsV2& settings) {
     }
     for (std::size_t i = 0; i < settings.locations.size(); ++i) {
         CheckLocation(static_cast<int>(i), settings.locations[i]);
-    }
-}
-
-void SaveChecks::CheckNames(const SettingsV2& settings, const ResourcesController& data) {
-    std::set<std::string> checked;
-    for (const LocationSettings& location : settings.locations) {
-        for (const FloorSettings& floor : location.floorsHistory) {
-            if (checked.insert("l" + floor.layoutName).second) {
-                try {
-                    data.LoadFloor(floor.layoutName);
-                } catch (const std::exception&) {
-                    Fail(location.index, "unknown layout '" + floor.layoutName + "'");
-                }
-            }
-            if (checked.insert("p" + floor.paletteName).second) {
-                try {
-                    data.GetPaletteSettings(floor.paletteName);
-                } catch (const std::exception&) {
-                    Fail(location.index, "unknown palette '" + floor.paletteName + "'");
-                }
-            }
-        }
     }
 }
 

@@ -5,9 +5,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/Resources.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/ForgetTheRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -22,13 +24,15 @@ int Count(const std::vector<std::string>& events, const std::string& prefix) {
 TEST(HeadlessRun, FloorsLimitStopsOnceThatManyAreFinishedAndTheSummarySaysSo) {
     engine::Resources::SetRoot(BS_RESOURCE_DIR);
     game::FakeAnalytics analytics;
+    tests::TempFolder data("headless-run");  // a new game, whatever other runs saved
     app::CommandLine commandLine;
-    ASSERT_FALSE(commandLine.Parse(
-        {"--headless", "--autoplay", "--floors", "3", "--blocks-per-click", "8", "--seed", "5"}));
+    ASSERT_FALSE(commandLine.Parse({"--headless", "--autoplay", "--floors", "3", "--blocks-per-click", "8", "--seed",
+                                    "5", "--data-dir", data.Path().string()}));
     ::testing::internal::CaptureStdout();
     int code = app::RunGame(commandLine);
     std::string printed = ::testing::internal::GetCapturedStdout();
     tests::ForgetTheRun();
+    engine::DataPath::SetOverride({});
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Count(analytics.events, "floor_was_built:"), 3) << "floors finished when the run stopped";
     EXPECT_NE(printed.find("{\"floors\":3,"), std::string::npos) << printed;

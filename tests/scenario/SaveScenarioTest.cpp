@@ -3,6 +3,7 @@
 // buildings across a switch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/Autoplay.h"
@@ -269,6 +270,32 @@ TEST_F(SaveScenario, EarthToMoonAndBackKeepsBothBuildings) {
     EXPECT_EQ(saved->lastLocation, 0);
     EXPECT_EQ(saved->locations[0].floorsHistory, earth.history);
     EXPECT_EQ(saved->locations[1].floorsHistory, moon);
+}
+
+// A save that names a layout the game data lacks cannot be redrawn: it is kept aside and the game
+// opens the other file.
+TEST_F(SaveScenario, ASaveNamingAnUnknownLayoutFallsBackToTheOtherFile) {
+    Start();
+    Queue(0, 2);
+    ASSERT_TRUE(RunUntil([&] { return Levels().levelsCount >= 2; }, 30 * 600));
+    Settle();
+    Levels().ForceSave();
+    std::vector<game::FloorSettings> history = Look().history;
+    Stop();
+    std::string good = data.Read("saving");
+    game::SettingsV2 broken = game::PersistentManager::Decode(std::vector<uint8_t>(good.begin(), good.end()));
+    broken.locations[0].floorsHistory[0].layoutName = "no_such_layout";
+    std::vector<uint8_t> bytes = game::PersistentManager::Encode(broken);
+    data.Write("saving", std::string(bytes.begin(), bytes.end()));
+    tests::LogCapture quiet;
+    Start();
+    EXPECT_EQ(Look().history, history);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        keptAside |= entry.path().filename().string().rfind("saving.damaged-", 0) == 0;
+    }
+    EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(quiet.Contains(engine::LogLevel::ERROR, "unknown layout 'no_such_layout'"));
 }
 
 }  // namespace
