@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiImage.h"
+#include "bench/BenchScreen.h"
 
 namespace {
 
@@ -170,15 +171,9 @@ void BM_HudRebuild(benchmark::State& state) {
 BENCHMARK(BM_HudRebuild)->Unit(benchmark::kMicrosecond);
 
 void BM_HudFrame(benchmark::State& state) {
-    WindowConfig config;
-    config.hidden = true;
-    config.vsync = false;
-    config.highDpi = false;
-    auto window = Window::Create(config);
-    int width = 0, height = 0;
-    window->DrawableSize(width, height);
-    auto renderer = CreateGlRenderer(*window);
-    Camera::SetScreenSize(width, height);
+    BenchScreen screen;
+    const int width = screen.width, height = screen.height;
+    Renderer* renderer = screen.renderer.get();
     Hud hud;
     GameObject* world = hud.scene.CreateObject("world camera");
     world->AddComponent<Camera>()->cullingMask = 0;  // clears the screen, draws no world
