@@ -1,5 +1,6 @@
 // The synthesised sounds: the sound list, each clip's WAV header, that every clip makes a sound,
 // that each block sound has clips, and that the looping sounds join without a jump.
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -50,6 +51,25 @@ TEST(Sounds, EveryClipIsA16BitMonoWavAt44100HzThatMakesASound) {
         const engine::PcmData pcm = engine::DecodeWav(b, file);
         EXPECT_GT(pcm.Duration(), 0.05) << file;
         EXPECT_GT(Rms(pcm.samples), 0.02) << file << " is silent";
+    }
+}
+
+// The interface's clips come often (a refusal on every locked tap): none may be much louder than
+// the rest, here within 6 dB of their middle loudness.
+TEST(Sounds, TheInterfaceSoundsAreAboutEquallyLoud) {
+    const char* const clips[] = {"add_to_queue", "open_menu", "close_menu", "inactive_button", "collect_reward",
+                                 "upgrade", "evolve", "big_unlock", "whoosh", "coin"};
+    std::vector<double> levels;
+    for (const char* clip : clips) {
+        const std::string file = std::string("Sounds/") + clip;
+        levels.push_back(Rms(engine::DecodeWav(ReadBytes(ResourceDir() / (file + ".wav")), file).samples));
+    }
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double middle = sorted[sorted.size() / 2];
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_LT(levels[i], middle * 2.0) << clips[i] << " stands out above the others";
+        EXPECT_GT(levels[i], middle * 0.5) << clips[i] << " is lost under the others";
     }
 }
 

@@ -143,11 +143,16 @@ const std::vector<std::pair<std::vector<std::string>, EventRecipe>> EVENTS = {
         for (int i = 0; i < 8; ++i) Ring(s, 0.5 + i * 0.06, 1500 + dice.Next() * 1500, {{1.0, 0.08}}, 0.2);
         return s;
     }},
+    // The refusal on a locked button and under every toast: a soft, falling double "bonk", as loud
+    // as the other interface sounds, since a player may hear it many times a minute.
     {{"inactive_button"}, [](const std::string&, Dice&) {
-        Signal s(0.3);
-        for (double at : {0.0, 0.12})
-            s.Add(at, 0.09, [](double t) { return float(Square(150.0 * t) * Gate(t, 0.09, 0.005) * 0.4); });
-        LowPass(s, [](double) { return 1500.0; });
+        Signal s(0.32);
+        for (double at : {0.0, 0.13})
+            s.Add(at, 0.14, [](double t) {
+                const double phase = 240.0 * t - 300.0 * t * t;  // 240 Hz falling to about 160 Hz
+                return float((Sine(phase) + 0.25 * Triangle(2.0 * phase)) * Pluck(t, 0.004, 0.03) * 0.5);
+            });
+        LowPass(s, [](double) { return 2000.0; });
         return s;
     }},
     {{"dialog"}, [](const std::string&, Dice& dice) {  // looping chatter of short blips
