@@ -6,6 +6,7 @@
 
 #include <sys/utsname.h>
 
+#include "app/DesktopNotifications.h"
 #include "engine/core/DataPath.h"
 #include "engine/core/HttpClient.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "game/services/LocalAnalytics.h"
 #include "game/services/LocalCrashFolder.h"
 #include "game/services/LocalGamesService.h"
+#include "game/services/NotificationController.h"
 #include "game/services/PlatformsFeatures.h"
 #include "game/services/ServerCloudStore.h"
 #include "game/services/ServerConnection.h"
@@ -71,9 +73,12 @@ DesktopServices::DesktopServices(const CommandLine& commandLine) : rumble(std::m
     InstallCloudAndLeaderboards(commandLine);
     game::Vibration::SetService(this);
     game::PersistentManager::SetReporter(this);
+    notifications = std::make_unique<DesktopNotifications>();
+    game::NotificationController::SetService(notifications.get());
 }
 
 DesktopServices::~DesktopServices() {
+    game::NotificationController::SetService(nullptr);
     game::PersistentManager::SetReporter(nullptr);
     game::PersistentManager::sendToCloud = nullptr;
     game::Vibration::SetService(nullptr);

@@ -10,6 +10,10 @@ namespace engine {
 class Rumble;
 }
 
+namespace app {
+class DesktopNotifications;
+}
+
 namespace game {
 class CloudStore;
 class CrashUploader;
@@ -23,7 +27,8 @@ namespace app {
 
 // The platform services of a desktop, installed for the whole run: analytics to a bounded event
 // file, crash reports and the cloud copy to the game's server (--server) or to folders of the data
-// folder, leaderboards on the server or this device's best, haptics on a rumble motor, and the
+// folder, leaderboards on the server or this device's best, haptics on a rumble motor, notifications
+// through the desktop's notification service, and the
 // save's failures reported as crash uploads and a native alert. Analytics a host installed before
 // (a test watching a run) are kept. Removed again on destruction.
 class DesktopServices : public game::SaveReporter, public game::HapticsService {
@@ -48,6 +53,7 @@ private:
     std::unique_ptr<game::GamesService> games;
     std::unique_ptr<game::CloudStore> cloudStore;
     std::unique_ptr<game::StoreCloudSave> cloud;
+    std::unique_ptr<DesktopNotifications> notifications;
 };
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "game/scene/LocationMusic.h"
 #include "game/scene/SkinsController.h"
 #include "game/scene/SoundEffects.h"
+#include "game/services/NotificationController.h"
 #include "game/services/ServerTimeClient.h"
 
 namespace app {
@@ -72,6 +73,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
     scene.CreateObject("Hud")->AddComponent<StandInHud>();
+    scene.CreateObject("Notifications")->AddComponent<game::NotificationController>();
     game::LevelsController& levels = BuildLevels(scene, commandLine);
     WorldScene::Build(scene, levels);
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);

@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl-dev mesa-utils libgl1-mesa-dri
   libopenal-dev libstb-dev libfreetype-dev fonts-dejavu-core
   libglm-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev liblzma-dev libsqlite3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev liblzma-dev libsqlite3-dev libnotify-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
