@@ -40,11 +40,7 @@ constexpr int FLOATING_TEXTS = 30;
 constexpr int BURST = 10;
 
 std::shared_ptr<const Sprite> Art(const std::string& atlas, const std::string& name) {
-    std::shared_ptr<SpriteAtlas> sheet = SpriteAtlas::Lookup(atlas);
-    if (!sheet) {
-        sheet = SpriteAtlas::FromResource("Sprites/" + atlas);
-        SpriteAtlas::Register(sheet);
-    }
+    std::shared_ptr<SpriteAtlas> sheet = SpriteAtlas::Named(atlas);
     for (int i = 0; i < sheet->Count(); ++i) {
         if (sheet->Get(i)->name == name) return sheet->Share(i);
     }

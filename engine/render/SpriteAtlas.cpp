@@ -1,5 +1,8 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <set>
+
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -8,6 +11,12 @@ namespace {
 std::map<std::string, std::shared_ptr<SpriteAtlas>>& Registry() {
     static std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
     return atlases;
+}
+
+// Names that Named found no atlas for, so a text naming one does not look again every frame.
+std::set<std::string>& Missing() {
+    static std::set<std::string> names;
+    return names;
 }
 
 // Atlases read from the resources that name one picture share one texture (the interface's
@@ -126,8 +135,26 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Lookup(const std::string& name) {
     return it == Registry().end() ? nullptr : it->second;
 }
 
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Named(const std::string& name) {
+    if (std::shared_ptr<SpriteAtlas> atlas = Lookup(name)) return atlas;
+    if (Missing().count(name)) return nullptr;
+    const std::string path = "Sprites/" + name;
+    try {
+        if (Resources::Exists(path)) {
+            std::shared_ptr<SpriteAtlas> atlas = FromResource(path);
+            Registry()[name] = atlas;
+            return atlas;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("sprite atlas \"{}\" cannot be read: {}", name, error.what());
+    }
+    Missing().insert(name);
+    return nullptr;
+}
+
 void SpriteAtlas::ClearRegistry() {
     Registry().clear();
+    Missing().clear();
 }
 
 }  // namespace engine

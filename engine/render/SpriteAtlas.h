@@ -44,7 +44,11 @@ public:
     static void Register(std::shared_ptr<SpriteAtlas> atlas);
     // The atlas registered under a name, or nullptr.
     static std::shared_ptr<SpriteAtlas> Lookup(const std::string& name);
-    // Forgets every registered atlas.
+    // The atlas registered under a name, else "Sprites/<name>" of the resources, read once and
+    // registered (the interface's atlases: texts name them in their markup); nullptr when there is
+    // none or it cannot be read (logged once).
+    static std::shared_ptr<SpriteAtlas> Named(const std::string& name);
+    // Forgets every registered atlas (and the names found missing).
     static void ClearRegistry();
 
 private:

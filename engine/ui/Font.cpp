@@ -4,6 +4,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 
 #include "engine/core/Resources.h"
 
@@ -102,7 +104,43 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
     return float(delta.x) / face_->unitsPerEm * size;
 }
 
-GlyphBitmap Font::Rasterize(char32_t codePoint, int pixelSize) {
+namespace {
+
+GlyphBitmap Copy(const FT_Bitmap& bitmap, int left, int top) {
+    GlyphBitmap out;
+    out.width = int(bitmap.width);
+    out.height = int(bitmap.rows);
+    out.left = left;
+    out.top = top;
+    out.coverage.resize(size_t(out.width) * out.height);
+    for (int row = 0; row < out.height; ++row) {
+        const unsigned char* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
+        std::copy(source, source + out.width, out.coverage.begin() + ptrdiff_t(row) * out.width);
+    }
+    return out;
+}
+
+// The band of `pixels` each side of the loaded glyph's contour, as coverage.
+GlyphBitmap Stroke(FT_GlyphSlot slot, int pixels) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0) return {};
+    FT_Stroker stroker = nullptr;
+    GlyphBitmap out;
+    if (FT_Stroker_New(Library(), &stroker) == 0) {
+        FT_Stroker_Set(stroker, FT_Fixed(pixels) * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        if (FT_Glyph_Stroke(&glyph, stroker, 1) == 0 && FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+            auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+            out = Copy(bitmap->bitmap, bitmap->left, bitmap->top);
+        }
+        FT_Stroker_Done(stroker);
+    }
+    FT_Done_Glyph(glyph);
+    return out;
+}
+
+}  // namespace
+
+GlyphBitmap Font::Rasterize(char32_t codePoint, int pixelSize, int outlinePixels) {
     pixelSize = std::max(pixelSize, 1);
     if (face_->pixelSize != pixelSize) {
         if (FT_Set_Pixel_Sizes(face_->face, 0, FT_UInt(pixelSize)) != 0) {
@@ -111,21 +149,14 @@ GlyphBitmap Font::Rasterize(char32_t codePoint, int pixelSize) {
         }
         face_->pixelSize = pixelSize;
     }
-    GlyphBitmap out;
     FT_UInt index = FT_Get_Char_Index(face_->face, FT_ULong(codePoint));
-    if (FT_Load_Glyph(face_->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return out;
-    const FT_GlyphSlot slot = face_->face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    out.width = int(bitmap.width);
-    out.height = int(bitmap.rows);
-    out.left = slot->bitmap_left;
-    out.top = slot->bitmap_top;
-    out.coverage.resize(size_t(out.width) * out.height);
-    for (int row = 0; row < out.height; ++row) {
-        const unsigned char* source = bitmap.buffer + ptrdiff_t(row) * bitmap.pitch;
-        std::copy(source, source + out.width, out.coverage.begin() + ptrdiff_t(row) * out.width);
+    if (outlinePixels > 0) {
+        if (FT_Load_Glyph(face_->face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
+        return Stroke(face_->face->glyph, outlinePixels);
     }
-    return out;
+    if (FT_Load_Glyph(face_->face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return {};
+    const FT_GlyphSlot slot = face_->face->glyph;
+    return Copy(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
 }
 
 }  // namespace engine

@@ -57,8 +57,10 @@ public:
     LineMetrics Line(float size) const;
     // Extra pen move between two neighbours at a size (usually zero or negative).
     float Kerning(char32_t left, char32_t right, float size) const;
-    // The glyph's coverage at a whole pixel size (at least 1).
-    GlyphBitmap Rasterize(char32_t codePoint, int pixelSize);
+    // The glyph's coverage at a whole pixel size (at least 1). With `outlinePixels` above 0, the
+    // band that many pixels wide on each side of the glyph's contour instead: drawn under the
+    // glyph in a dark colour, it rims the glyph with an outline.
+    GlyphBitmap Rasterize(char32_t codePoint, int pixelSize, int outlinePixels = 0);
 
 private:
     struct Face;

@@ -11,13 +11,13 @@ GlyphCache& GlyphCache::Shared() {
     return cache;
 }
 
-const GlyphCache::Glyph& GlyphCache::Get(Font& font, char32_t codePoint, int pixelSize) {
-    auto key = std::make_tuple(static_cast<const Font*>(&font), codePoint, pixelSize);
+const GlyphCache::Glyph& GlyphCache::Get(Font& font, char32_t codePoint, int pixelSize, int outlinePixels) {
+    auto key = std::make_tuple(static_cast<const Font*>(&font), codePoint, pixelSize, outlinePixels);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
 
     Glyph glyph;
-    GlyphBitmap bitmap = font.Rasterize(codePoint, pixelSize);
+    GlyphBitmap bitmap = font.Rasterize(codePoint, pixelSize, outlinePixels);
     if (bitmap.width > 0 && bitmap.height > 0) {
         std::optional<glm::ivec4> place;
         if (!pages_.empty())

@@ -32,14 +32,15 @@ public:
     // The cache every text shares.
     static GlyphCache& Shared();
 
-    // The glyph at a whole pixel size, drawn now if it is new.
-    const Glyph& Get(Font& font, char32_t codePoint, int pixelSize);
+    // The glyph at a whole pixel size, drawn now if it is new; with `outlinePixels`, its outline
+    // band of that width (Font::Rasterize).
+    const Glyph& Get(Font& font, char32_t codePoint, int pixelSize, int outlinePixels = 0);
     // Hands the pages' new pictures to their textures (once per rebuilt frame).
     void Flush();
     int PageCount() const { return int(pages_.size()); }
 
 private:
-    std::map<std::tuple<const Font*, char32_t, int>, Glyph> glyphs_;
+    std::map<std::tuple<const Font*, char32_t, int, int>, Glyph> glyphs_;
     std::vector<std::unique_ptr<TextureAtlas>> pages_;
 };
 

@@ -10,15 +10,8 @@ namespace engine {
 namespace {
 
 std::shared_ptr<const Sprite> DefaultSprite(const std::string& atlasName, const std::string& spriteName) {
-    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Lookup(atlasName);
-    if (!atlas) {
-        try {
-            atlas = SpriteAtlas::FromResource("Sprites/" + atlasName);
-        } catch (const std::exception&) {
-            return nullptr;  // the builder names the atlas and the node
-        }
-        SpriteAtlas::Register(atlas);
-    }
+    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Named(atlasName);
+    if (!atlas) return nullptr;  // the builder names the atlas and the node
     for (int i = 0; i < atlas->Count(); ++i) {
         if (atlas->Get(i)->name == spriteName) return atlas->Share(i);
     }

@@ -122,9 +122,11 @@ void PanelBuilder::Label(PanelFields fields, GameObject& object) {
     text->raycastTarget = fields.Bool("raycast", false);
     if (fields.Has("shadow")) text->shadowColor = fields.ColorOf("shadow", Color::Black());
     text->shadowOffset = fields.Vec2("shadowOffset", text->shadowOffset);
+    if (fields.Has("outline")) text->outlineColor = fields.ColorOf("outline", Color::Black());
+    text->outlineWidth = fields.Number("outlineWidth", text->outlineWidth);
     if (fields.Has("atlas")) {
         std::string atlas = fields.String("atlas");
-        text->spriteAtlas = SpriteAtlas::Lookup(atlas);
+        text->spriteAtlas = SpriteAtlas::Named(atlas);
         if (!text->spriteAtlas) fields.Fail("atlas", "no sprite atlas '" + atlas + "'");
     }
     if (fields.Has("sample")) object.AddComponent<TextSample>()->sample = fields.String("sample");

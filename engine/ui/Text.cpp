@@ -37,8 +37,8 @@ Font& Text::ResolveFont() {
 }
 
 std::shared_ptr<SpriteAtlas> Text::AtlasNamed(const std::string& name) const {
-    if (!name.empty()) return SpriteAtlas::Lookup(name);
-    return spriteAtlas ? spriteAtlas : SpriteAtlas::Lookup(DEFAULT_ATLAS);
+    if (!name.empty()) return SpriteAtlas::Named(name);
+    return spriteAtlas ? spriteAtlas : SpriteAtlas::Named(DEFAULT_ATLAS);
 }
 
 Text::Settings Text::Current() {
@@ -75,7 +75,8 @@ const TextLayoutResult& Text::Layout() {
 
 void Text::Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) {
     glm::vec2 origin(rect.min.x, rect.Max().y);
-    if (shadowColor) AddGlyphs(mesh, origin + shadowOffset, pixelScale, shadowColor);
+    if (shadowColor) AddGlyphs(mesh, origin + shadowOffset, pixelScale, shadowColor, outlineColor.has_value());
+    if (outlineColor) AddGlyphs(mesh, origin, pixelScale, outlineColor, true);
     AddGlyphs(mesh, origin, pixelScale, std::nullopt);
     const TextLayoutResult& layout = Layout();
     for (const PlacedElement& e : layout.elements) {
@@ -90,7 +91,7 @@ void Text::Populate(UiMesh& mesh, const UiRect& rect, float pixelScale) {
     }
 }
 
-void Text::AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::optional<Color> tint) {
+void Text::AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::optional<Color> tint, bool outline) {
     const TextLayoutResult& layout = Layout();
     Font& face = ResolveFont();
     for (const PlacedElement& e : layout.elements) {
@@ -100,9 +101,10 @@ void Text::AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::opti
         colour.a *= alpha;
         // Huge glyphs are drawn at a capped size and stretched, so they never outgrow a page.
         int pixels = int(std::clamp(std::round(e.size * pixelScale), 1.0f, float(MAX_GLYPH_PIXELS)));
-        const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(face, e.codePoint, pixels);
-        if (!glyph.texture) continue;
         float unitsPerPixel = e.size / float(pixels);
+        int band = outline ? std::max(1, int(std::round(outlineWidth / unitsPerPixel))) : 0;
+        const GlyphCache::Glyph& glyph = GlyphCache::Shared().Get(face, e.codePoint, pixels, band);
+        if (!glyph.texture) continue;
         glm::vec2 low = origin + e.pen + glyph.offset * unitsPerPixel;
         mesh.AddQuad({glyph.texture, nullptr, false}, low, low + glyph.size * unitsPerPixel, glyph.uvMin, glyph.uvMax,
                      colour);

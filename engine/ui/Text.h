@@ -39,6 +39,10 @@ public:
     // A drop shadow under every glyph, drawn first, so text stays readable over any background.
     std::optional<Color> shadowColor;
     glm::vec2 shadowOffset{3.0f, -3.0f};  // in the text's units; y up
+    // An outline around every glyph (texts over the building), `outlineWidth` units wide; with a
+    // shadow too, the shadow is the outlined shape's.
+    std::optional<Color> outlineColor;
+    float outlineWidth = 4.0f;
 
     // Copies the characters at once (callers reuse one shared builder).
     void SetText(std::string_view text) { text_.assign(text.data(), text.size()); }
@@ -78,8 +82,8 @@ private:
     Settings Current();
     Font& ResolveFont();
     // Adds the glyph quads of the laid-out text from `origin`, in `tint` when given (else
-    // each glyph's own colour).
-    void AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::optional<Color> tint);
+    // each glyph's own colour); with `outline`, the glyphs' outline bands instead.
+    void AddGlyphs(UiMesh& mesh, glm::vec2 origin, float pixelScale, std::optional<Color> tint, bool outline = false);
     std::shared_ptr<SpriteAtlas> AtlasNamed(const std::string& name) const;
 
     std::string text_;

@@ -62,6 +62,20 @@ TEST_F(AtlasFileTest, ReadsNamedRectanglesWithBordersOrAGrid) {
     EXPECT_EQ(grid->GetTexture(), atlas->GetTexture()) << "atlases of one picture share its texture, and its draws";
 }
 
+TEST_F(AtlasFileTest, AnAtlasByNameIsTheRegisteredOneElseItsResourceReadOnce) {
+    folder.Write("Sprites/icons.json", R"({"texture": "Sprites/sheet.png", "grid": [2, 1]})");
+    std::shared_ptr<SpriteAtlas> icons = SpriteAtlas::Named("icons");
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(SpriteAtlas::Lookup("icons"), icons) << "registered for the texts that name it";
+    EXPECT_EQ(SpriteAtlas::Named("icons"), icons);
+    EXPECT_FALSE(SpriteAtlas::Named("nothing"));
+    folder.Write("Sprites/nothing.json", R"({"texture": "Sprites/sheet.png", "grid": [1, 1]})");
+    EXPECT_FALSE(SpriteAtlas::Named("nothing")) << "a name found missing is not looked for again every frame";
+    SpriteAtlas::ClearRegistry();
+    EXPECT_TRUE(SpriteAtlas::Named("nothing"));
+    SpriteAtlas::ClearRegistry();
+}
+
 TEST_F(AtlasFileTest, ErrorsNameTheAtlasAndTheEntry) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"sprites": []})", "names no \"texture\""},

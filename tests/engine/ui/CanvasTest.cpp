@@ -234,6 +234,26 @@ TEST_F(CanvasTest, AShadowedTextDrawsEachGlyphTwiceTheShadowFirstAndOffset) {
     EXPECT_EQ(Drawn().colors[12], glm::vec4(1, 1, 0, 1));
 }
 
+TEST_F(CanvasTest, AnOutlinedTextDrawsARimUnderEachGlyphAsWideAsAsked) {
+    RectTransform* rect = Child("label");
+    rect->SetSizeDelta({500, 100});
+    Text* text = rect->GetGameObject().AddComponent<Text>();
+    text->fontSize = 50;
+    text->SetText("H");
+    text->outlineColor = Color(0.1f, 0.05f, 0.2f, 1);
+    text->outlineWidth = 5;  // ten pixels at two pixels a unit
+    canvas->Rebuild();
+    ASSERT_EQ(Drawn().positions.size(), 8u) << "the rim, then the glyph";
+    EXPECT_EQ(Drawn().colors[0], glm::vec4(0.1f, 0.05f, 0.2f, 1));
+    EXPECT_EQ(Drawn().colors[4], glm::vec4(1.0f));
+    glm::vec2 rimLow(Drawn().positions[0]), rimHigh(Drawn().positions[2]);
+    glm::vec2 glyphLow(Drawn().positions[4]), glyphHigh(Drawn().positions[6]);
+    for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_NEAR(glyphLow[axis] - rimLow[axis], 10.0f, 2.0f) << "the rim reaches out on every side";
+        EXPECT_NEAR(rimHigh[axis] - glyphHigh[axis], 10.0f, 2.0f);
+    }
+}
+
 TEST_F(CanvasTest, GlyphsAreDrawnAtTheScreensPixelSizeButPlacedInUnits) {
     RectTransform* rect = Child("label");
     rect->SetAnchors({0, 0}, {0, 0});
