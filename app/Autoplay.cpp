@@ -1,24 +1,54 @@
 #include "app/Autoplay.h"
 
-#include "app/StandInTapChallenge.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
+#include "game/ui/FastNewFloor.h"
+#include "game/ui/FastUpgrade.h"
+#include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/InfoPopup.h"
 
 namespace app {
+namespace {
+
+glm::vec2 CentreOf(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    return rect ? rect->ScreenRect().Center() : glm::vec2(object.GetTransform().Position());
+}
+
+// The shown fast-build button of a type, or null.
+engine::GameObject* ButtonFor(game::HeadsUpDisplay& display, const game::TypeFloor* type) {
+    for (int i = 0; i < game::HeadsUpDisplay::FAST_COUNT; ++i) {
+        game::FastNewFloor* button = display.GetFastFloorByIndex(i);
+        if (button && button->Type() == type && button->GetGameObject().ActiveInHierarchy()) return &button->GetGameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void Autoplay::Update() {
     float delta = engine::Time::DeltaTime();
+    if (tapUpAt) {
+        engine::Input::PointerUp(0, *tapUpAt);
+        tapUpAt.reset();
+        return;
+    }
+    game::LevelsController* levels = game::Controller::levels;
+    auto* display = dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui);
+    if (!levels) return;
+    if (display && CollectPopup(*display, delta)) return;
     nextDecision -= delta;
     if (nextDecision <= 0) {
         nextDecision = DECISION_PERIOD;
-        Decide();
+        Decide(*levels, display);
+        if (tapUpAt) return;
     }
-    CollectEndPopup(delta);
-    game::LevelsController* levels = game::Controller::levels;
-    if (levels && levels->mode == game::GameMode::TAP) {
+    if (levels->mode == game::GameMode::TAP) {
         Tapping(delta);
         return;
     }
@@ -34,23 +64,46 @@ void Autoplay::Update() {
     }
 }
 
-void Autoplay::Decide() {
-    game::LevelsController* levels = game::Controller::levels;
-    if (!levels) return;
-    if (game::TypeFloor* next = levels->nextForUnlock; next && levels->points >= next->price) {
-        levels->ClickUpgrade(next, game::UpgradeSource::FAST);
-    } else if (levels->min && levels->min->isOpen && levels->min->canUpgrade) {
-        levels->ClickUpgrade(levels->min, game::UpgradeSource::FAST);
+void Autoplay::Decide(game::LevelsController& levels, game::HeadsUpDisplay* display) {
+    if (game::TypeFloor* next = levels.nextForUnlock; next && levels.points >= next->price) {
+        engine::GameObject* button = display ? ButtonFor(*display, next) : nullptr;
+        if (button) return TapAt(CentreOf(*button));
+        levels.ClickUpgrade(next, game::UpgradeSource::FAST);
+    } else if (levels.min && levels.min->isOpen && levels.min->canUpgrade) {
+        if (display) return TapAt(CentreOf(display->GetFastUpgrade().Button()));
+        levels.ClickUpgrade(levels.min, game::UpgradeSource::FAST);
     }
-    if (levels->levels.Count() >= levels->levels.count) return;
+    if (levels.levels.Count() >= levels.levels.count) return;
     for (int i = game::LevelsController::TYPES_COUNT - 1; i >= 0; --i) {
-        game::TypeFloor& type = levels->Type(i);
+        game::TypeFloor& type = levels.Type(i);
         type.UpdateCanBuild();
-        if (type.isOpen && type.canBuild) {
-            levels->ClickAddToQueue(&type, nullptr, game::AddToQueueSource::FAST);
-            return;
-        }
+        if (!type.isOpen || !type.canBuild) continue;
+        engine::GameObject* button = display ? ButtonFor(*display, &type) : nullptr;
+        if (button) return TapAt(CentreOf(*button));
+        levels.ClickAddToQueue(&type, nullptr, game::AddToQueueSource::BUILD_MENU);
+        return;
     }
+}
+
+// A popup waits for a moment, then its last button (collect, claim) is tapped.
+bool Autoplay::CollectPopup(game::HeadsUpDisplay& display, float delta) {
+    game::InfoPopup& popup = display.Popup();
+    if (!popup.IsShown()) {
+        collectIn = COLLECT_DELAY;
+        return false;
+    }
+    collectIn -= delta;
+    if (collectIn > 0) return false;
+    collectIn = COLLECT_DELAY;
+    TapAt(popup.ButtonPoint(popup.ShownButtons() - 1));
+    return true;
+}
+
+void Autoplay::TapAt(glm::vec2 point) {
+    if (holding || tapDown) Press(false);
+    holding = tapDown = false;
+    engine::Input::PointerDown(0, point);
+    tapUpAt = point;
 }
 
 void Autoplay::SwitchHold() {
@@ -70,16 +123,6 @@ void Autoplay::Tapping(float delta) {
     tapDown = !tapDown;
     Press(tapDown);
     nextTapSwitch = random.Range(0.5f, 1.5f) * TAP_PERIOD * 0.5f;
-}
-
-void Autoplay::CollectEndPopup(float delta) {
-    StandInTapChallenge* shown = StandInTapChallenge::OfGame();
-    if (!shown || !shown->IsEndPopupShown()) {
-        collectIn = COLLECT_DELAY;
-        return;
-    }
-    collectIn -= delta;
-    if (collectIn <= 0) shown->PressBottom();
 }
 
 void Autoplay::Press(bool down) {

@@ -1,10 +1,10 @@
 #include "app/DesktopShortcuts.h"
 
-#include "app/StandInOfflineOffer.h"
-#include "app/StandInTapChallenge.h"
 #include "engine/core/Input.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
+#include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/InfoPopup.h"
 
 namespace app {
 
@@ -20,33 +20,22 @@ void DesktopShortcuts::Update() {
             levels->ClickAddToQueue(&levels->Type(i), nullptr, game::AddToQueueSource::FAST);
         }
     }
-    PressTapChallengePopup();
+    PressPopup();
     if (engine::Input::GetKeyDown(engine::KeyCode::U)) {
         game::TypeFloor* type = levels->current && levels->current->index >= 0 ? levels->current : &levels->Type(0);
         levels->ClickUpgrade(type, game::UpgradeSource::FAST);
     }
 }
 
-void DesktopShortcuts::PressTapChallengePopup() {
+void DesktopShortcuts::PressPopup() {
     bool video = engine::Input::GetKeyDown(engine::KeyCode::V);
     bool collect = engine::Input::GetKeyDown(engine::KeyCode::C);
     bool gems = engine::Input::GetKeyDown(engine::KeyCode::G);
     if (!video && !collect && !gems) return;
-    // The offline-earnings offer comes first: it opens on return, before any challenge.
-    StandInOfflineOffer* offer = StandInOfflineOffer::OfGame();
-    if (offer && offer->IsShown()) {
-        using Action = game::OfflineProgress::ClickAction;
-        offer->Press(gems ? Action::GEMS : video ? Action::AD : Action::NOTHING);
-        return;
-    }
-    if (!video && !collect) return;
-    StandInTapChallenge* shown = StandInTapChallenge::OfGame();
-    if (!shown) return;
-    if (video) {
-        shown->PressTop();
-    } else {
-        shown->PressBottom();
-    }
+    auto* display = dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui);
+    if (!display || !display->Popup().IsShown()) return;
+    game::InfoPopup& popup = display->Popup();
+    popup.PressButton(video ? 0 : gems ? 1 : popup.ShownButtons() - 1);
 }
 
 }  // namespace app

@@ -4,15 +4,15 @@
 
 namespace app {
 
-// Keyboard shortcuts of the desktop game until the menus exist: number keys 1 to 8 queue (or
-// unlock) floor types 0 to 7 as a fast-build button would, U upgrades the current floor type, and
-// V and C press the tap challenge's end popup buttons (the video and collect).
+// Keyboard shortcuts of the desktop game: number keys 1 to 8 queue (or unlock) floor types 0 to 7
+// as the build menu will, U upgrades the current floor type, and in a popup V presses its first
+// button (the video) and C its last (collect).
 class DesktopShortcuts : public engine::Component {
 public:
     void Update() override;
 
 private:
-    void PressTapChallengePopup();
+    void PressPopup();
 };
 
 }  // namespace app

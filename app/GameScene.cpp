@@ -2,7 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopShortcuts.h"
-#include "app/StandInHud.h"
+#include "app/InterfaceScene.h"
 #include "app/WorldScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -72,10 +72,10 @@ void BuildSound(engine::Scene& scene) {
 void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
-    scene.CreateObject("Hud")->AddComponent<StandInHud>();
+    const game::InterfaceHits& ui = InterfaceScene::Build(scene);
     scene.CreateObject("Notifications")->AddComponent<game::NotificationController>();
     game::LevelsController& levels = BuildLevels(scene, commandLine);
-    WorldScene::Build(scene, levels);
+    WorldScene::Build(scene, levels, ui);
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();

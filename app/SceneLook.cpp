@@ -106,8 +106,9 @@ engine::GameObject* SceneLook::AddMainCamera(engine::Scene& scene) {
     engine::Camera* camera = object->AddComponent<engine::Camera>();
     camera->backgroundColor = SKY;
     camera->farClipPlane = 400.0f;
-    // The interface has a camera of its own; its pixel-sized geometry must not show in the world.
-    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER});
+    // The interface has a camera of its own; its pixel-sized geometry must not show in the world,
+    // nor the overlay's teacher and props, which the overlay's camera draws.
+    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER, "Teacher"});
     camera->postEffect = engine::Resources::Exists("Materials/PFX")
                              ? engine::MaterialFile::Load("PFX")
                              : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");

@@ -93,12 +93,15 @@ engine::GameObject* Template(engine::Scene& scene, const char* name, std::shared
     return made;
 }
 
-game::CameraForwardSmooth* BuildCamera(engine::Scene& scene, game::LevelsController& levels) {
+game::CameraForwardSmooth* BuildCamera(engine::Scene& scene, game::LevelsController& levels,
+                                       const game::InterfaceHits& ui) {
     engine::GameObject* camera = SceneLook::AddMainCamera(scene);
     auto* smooth = camera->AddComponent<game::CameraForwardSmooth>();
     smooth->autoRotate = true;
     auto* touches = camera->AddComponent<TouchAdapterHolder>(levels);
-    camera->AddComponent<game::UserInputCameraControl>()->levels = &touches->adapter;
+    auto* control = camera->AddComponent<game::UserInputCameraControl>();
+    control->levels = &touches->adapter;
+    control->ui = &ui;
     return smooth;
 }
 
@@ -168,13 +171,13 @@ void AddLife(engine::Scene& scene, game::MeshController& world, game::LevelsCont
 
 }  // namespace
 
-void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels) {
+void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, const game::InterfaceHits& ui) {
     SceneLook::AddSunAndSettings(scene);
     SceneLook::AddGround(scene, 3200, {14, 0, 14});
     std::shared_ptr<engine::Texture> atlas = SceneLook::LoadAtlas();
     std::shared_ptr<engine::Material> main = SceneLook::BlockMaterial(atlas);
     std::shared_ptr<engine::Material> translucent = SceneLook::TranslucentMaterial(atlas);
-    game::CameraForwardSmooth* smooth = BuildCamera(scene, levels);
+    game::CameraForwardSmooth* smooth = BuildCamera(scene, levels, ui);
 
     auto* building = scene.CreateObject("Building")->AddComponent<Building>(main, translucent);
     engine::GameObject* worldObject = scene.CreateObject("World");

@@ -5,6 +5,7 @@ class Scene;
 }
 
 namespace game {
+class InterfaceHits;
 class LevelsController;
 }
 
@@ -15,8 +16,9 @@ namespace app {
 // in, with the templates of its falling cubes, own-mesh blocks, coins, pickups and smoke.
 class WorldScene {
 public:
-    // Builds it around the level controller; the location opened later fills it.
-    static void Build(engine::Scene& scene, game::LevelsController& levels);
+    // Builds it around the level controller; the location opened later fills it. The touch input
+    // asks `ui` whether a finger is on the interface.
+    static void Build(engine::Scene& scene, game::LevelsController& levels, const game::InterfaceHits& ui);
 };
 
 }  // namespace app

@@ -136,6 +136,7 @@ void LevelsController::LoadLocation(LocationSettings& location) {
     if (UIController* ui = Controller::ui) {
         ui->UpdateTypes(TypePointers(), resources, levelsMultiplier);
         ui->UpdateResources(resources);
+        ui->SetLevelsCounter(levelsCount);
     }
     RestoreBuilding(location);
     FloorsReached();

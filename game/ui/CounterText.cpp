@@ -18,7 +18,8 @@ void CounterText::Add(double value) {
 
 const std::string& CounterText::Shown() const {
     static const std::string NONE;
-    return text ? text->GetText() : NONE;
+    const engine::Text* shown = text ? text : GetComponent<engine::Text>();
+    return shown ? shown->GetText() : NONE;
 }
 
 }  // namespace game

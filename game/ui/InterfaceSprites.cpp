@@ -16,16 +16,21 @@ std::shared_ptr<const engine::Sprite> Named(const engine::SpriteAtlas* atlas, co
 }  // namespace
 
 void InterfaceSprites::Load() {
-    interface = engine::SpriteAtlas::FromResource("Sprites/interface");
-    // Rich text finds these by the names its markup uses.
-    for (const char* name : {"default", "coin_icon", "resources_icons", "floors_icons"}) {
-        engine::SpriteAtlas::Register(engine::SpriteAtlas::FromResource(std::string("Sprites/") + name));
-    }
-    std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::FromResource("Sprites/floors");
+    // Every atlas is registered, so rich text and panels find them by the names they use.
+    auto load = [](const char* name) {
+        std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Lookup(name);
+        if (!atlas) {
+            atlas = engine::SpriteAtlas::FromResource(std::string("Sprites/") + name);
+            engine::SpriteAtlas::Register(atlas);
+        }
+        return atlas;
+    };
+    interface = load("ui");
+    for (const char* name : {"default", "coin_icon"}) load(name);
+    auto medium = load("floors_icons"), grey = load("floors_grey"), big = load("floors_big");
+    auto resource = load("resources_icons"), ring = load("floors_rings");
     for (int i = 0; i < TYPES; ++i) {
-        std::string n = std::to_string(i);
-        floors[i] = {Named(atlas.get(), "medium_" + n), Named(atlas.get(), "medium_bw_" + n),
-                     Named(atlas.get(), "big_" + n), Named(atlas.get(), "resource_" + n), Named(atlas.get(), "ring_" + n)};
+        floors[static_cast<size_t>(i)] = {medium->Share(i), grey->Share(i), big->Share(i), resource->Share(i), ring->Share(i)};
     }
 }
 

@@ -27,14 +27,15 @@ class InterfaceSprites {
 public:
     static constexpr int TYPES = 8;
 
-    // Reads the interface atlases from the resources ("Sprites/interface", "Sprites/floors",
-    // "Sprites/coin_icon", "Sprites/resources_icons", "Sprites/floors_icons"), registers those
-    // that rich text names and keeps the pictures; throws naming the atlas at fault.
+    // Reads the interface atlases from the resources ("Sprites/ui", the floor types' "floors_icons",
+    // "floors_grey", "floors_big", "resources_icons" and "floors_rings", and rich text's "default"
+    // and "coin_icon") unless they are registered already, registers them and keeps the pictures;
+    // throws naming the atlas at fault.
     static void Load();
     // Forgets every picture (tests).
     static void Clear();
 
-    // A picture of the interface atlas by name, or null.
+    // A picture of the "ui" atlas by name, or null.
     static std::shared_ptr<const engine::Sprite> Get(const std::string& name);
     // The coin (the first entry of the icons) and the gem.
     static std::shared_ptr<const engine::Sprite> Coin();

@@ -48,7 +48,7 @@ void TutorialController::Initialize(bool showTeacher) {
         if (auto* image = meshImage->GetComponent<engine::UiImage>()) image->alpha = 1;
     }
     if (speechCloud) speechCloud->GetGameObject().SetActive(false);
-    if (teacher) teacher->GetGameObject().SetActive(showTeacher);
+    if (teacher) teacher->SetActive(showTeacher);
 }
 
 void TutorialController::Release() {

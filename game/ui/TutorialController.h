@@ -54,7 +54,9 @@ public:
     engine::GameObject* foreground = nullptr;  // the overlay's layer, on while it is held
     engine::Camera* camera = nullptr;          // the overlay camera (draws the "Teacher" layer)
     engine::CameraImage* meshImage = nullptr;  // shows the camera's picture
-    engine::RectTransform* teacher = nullptr;
+    // The teacher: a character model on the "Teacher" layer, placed under the overlay camera's stage
+    // (local x and y in the camera's view, one unit a hundred canvas units).
+    engine::GameObject* teacher = nullptr;
     TeacherAnimator* teacherAnimator = nullptr;
     engine::UiImage* container = nullptr;      // the dimmer
     engine::UiImage* speechCloud = nullptr;
@@ -134,9 +136,6 @@ public:
     void Start() override;
 
 private:
-    // The teacher's places are in units of this many canvas units from the overlay's centre.
-    static constexpr float TEACHER_UNIT = 100.0f;
-
     engine::Routine ShowAddToQueue(engine::GameObject* fastBuild);
     engine::Routine ShowTap();
     engine::Routine ShowFastUpgrade(engine::GameObject* fastUpgrade);
@@ -146,6 +145,8 @@ private:
     // Waits until no scene holds the overlay, then takes it.
     engine::Routine TakeOverlay();
     void PlaceTeacher(glm::vec2 at);
+    // Slides the teacher to a local x over 0.5 s.
+    void SlideTeacher(float x);
     void Trigger(const char* trigger);
     engine::UiImage* MakeGradient(bool top);
     engine::GameObject* MakeHand(glm::vec2 at);

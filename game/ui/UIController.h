@@ -180,8 +180,18 @@ public:
     virtual void HideOfflineProgress() {}
     // The shop: where its last pressed item is, closing it, and the boost-bought message.
     virtual glm::vec2 GetLastShopClickedItemPosition() { return {}; }
+    // The objects of the fast-build buttons shown with an open type, left to right; the tutorial
+    // points at them.
+    virtual std::vector<engine::GameObject*> GetFloorTypes() { return {}; }
     virtual void CloseShop() {}
     virtual void ShowBoostActivated() {}
+
+    // --- platform popups ---
+    // The consent question, shown over everything, not through the popup queue; `accepted` hears
+    // the player's answer.
+    virtual void ShowConsentPopup(std::function<void(bool)> /*accepted*/) {}
+    // The rate-us popup, through the popup queue.
+    virtual void ShowAndroidReviewUsPopup() {}
 };
 
 }  // namespace game

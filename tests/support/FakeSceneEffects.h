@@ -22,6 +22,7 @@ public:
     std::vector<DoorSound> doors;
     int inactiveButton = 0;  // refusals played
     int collectReward = 0;
+    int bigUnlock = 0;
 
     void PlayClipForMaterial(const std::string& sound, std::optional<float> pitch, const glm::vec3& position) override {
         landings.push_back({sound, pitch, position});
@@ -34,7 +35,7 @@ public:
     void PlayOpenMenu() override {}
     void PlayCloseMenu() override {}
     void PlayUpgrade(bool) override {}
-    void PlayBigUnlock() override {}
+    void PlayBigUnlock() override { ++bigUnlock; }
     void PlayInactiveButton() override { ++inactiveButton; }
     void PlayChestShaking() override {}
     void PlayGoldenChestOpen() override {}

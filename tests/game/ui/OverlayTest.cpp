@@ -27,8 +27,8 @@ protected:
         picture->GetGameObject().AddComponent<engine::UiImage>();
         overlay->meshImage = picture->GetGameObject().AddComponent<engine::CameraImage>();
         overlay->camera = scene.CreateObject("OverlayCamera")->AddComponent<engine::Camera>();
-        overlay->teacher = Rect("Teacher", {0, 0}, {400, 800}, overlay->foreground);
-        overlay->teacherAnimator = overlay->teacher->GetGameObject().AddComponent<TeacherAnimator>();
+        overlay->teacher = scene.CreateObject("Teacher");
+        overlay->teacherAnimator = overlay->teacher->AddComponent<TeacherAnimator>();
         engine::RectTransform* cloud = Rect("Cloud", {0, 0}, {500, 400}, overlay->foreground);
         overlay->speechCloud = cloud->GetGameObject().AddComponent<engine::UiImage>();
         cloud->GetGameObject().AddComponent<Tessellation>();

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Tween.h"
+#include "engine/platform/SafeArea.h"
+#include "game/ui/FastNewFloors.h"
+#include "game/ui/InfoPopup.h"
+#include "game/ui/PopupQueue.h"
+#include "game/ui/UIController.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Text;
+class UiImage;
+class UiParticles;
+}  // namespace engine
+
+namespace game {
+
+class Announce;
+class CounterText;
+class FastUpgrade;
+class FloorTexts;
+class FloorsQueue;
+class GlobalProgress;
+class Hand;
+class NewFloorType;
+class NotEnoughPopup;
+class ResourceRow;
+class RewardBurst;
+class TapProgress;
+class TextPoint;
+template <class T>
+class Pool;
+
+// The heads-up display: the game screen's canvas with the coin and gem counters, the resource row,
+// the floor counter, the ring of the floor being built, the build-queue strip, the fast-build bar
+// and the fast upgrade button, the height bar, the floating texts, bursts and floor lines, toasts,
+// the tap challenge's bar and the popups of the modal queue. It keeps no game state: the game
+// pushes every change through UIController, and the display reports the player's choices back to
+// the level controller.
+//
+// Its panels are data ("hud" and the templates it clones); Bind finds their nodes by name.
+class HeadsUpDisplay : public engine::Component, public UIController {
+public:
+    static constexpr int FAST_COUNT = FastNewFloors::COUNT;
+    static constexpr int TEXT_POOL = 30;
+    static constexpr float SAFE_BOTTOM = 50.0f;  // pixels kept free over any bottom inset
+    // Light and strong colour of each floor type.
+    static const std::array<const char*, 8> colors;
+    static const std::array<const char*, 8> colorsBack;
+
+    HeadsUpDisplay();
+    ~HeadsUpDisplay() override;
+
+    // Builds the display's panel under `canvas` and finds its parts; throws naming the panel file
+    // and node at fault.
+    void Build(engine::GameObject& canvas);
+    // The safe-area rule: any bottom inset becomes a margin of 50 pixels, the left inset is
+    // ignored, and the top reaches a quarter of the way into the top inset.
+    static engine::PixelRect SafeArea(const engine::PixelRect& safe, glm::vec2 screen);
+
+    void Start() override;
+    void LateUpdate() override;
+
+    // --- the widgets, for the tutorial, tests and scripted play ---
+    engine::GameObject& Root() const { return *root; }
+    engine::GameObject* FastBuildButton(int index) const;
+    FastUpgrade& GetFastUpgrade() const { return *fastUpgrade; }
+    FloorsQueue& Queue() const { return *floorsQueue; }
+    engine::UiImage& CurrentFloorProgress() const { return *currentFloorProgress; }
+    PopupQueue& Popups() { return popups; }
+    InfoPopup& Popup() const { return *infoPopup; }
+    NotEnoughPopup& Toast() const { return *notEnoughPopup; }
+    GlobalProgress& HeightBar() const { return *globalProgress; }
+    TapProgress& TapBar() const { return *tapProgress; }
+    const CounterText& Coins() const { return *counter; }
+    const CounterText& Gems() const { return *hardCounter; }
+    ResourceRow& Resources() const { return *resources; }
+    const engine::Text& FloorsCounter() const { return *floorsCounter; }
+    // Floating texts in use now.
+    int FloatingTexts() const;
+    bool IsColorAnimationRunning() const { return colorAnimation.has_value(); }
+
+    // --- UIController ---
+    void UpdatePoints(double points) override;
+    void UpdateResource(int index, double amount, const Amounts& resources) override;
+    void UpdateResources(const Amounts& resources) override;
+    void UpdateTypes(const Types& types, const Amounts& resources, double multiplier) override;
+    void UpdateCanBuy(const Amounts& resources, const Types& types) override;
+    void UpdateCanBuy(int index, const Amounts& resources, const Types& types) override;
+    void UpdateCanUpgrade() override {}
+    void UpdateNextForUnlock(TypeFloor* type) override;
+    void UpdateFastUpgrade(TypeFloor* min, double multiplier, bool isAdInFastUpgrade) override;
+    void ChangeFastBuildButtons(const FastSlots& slots) override;
+    FastNewFloor* GetFastFloorByIndex(int slot) override;
+    void ShowHintToBuild(int slot) override;
+    std::vector<engine::GameObject*> GetFloorTypes() override;
+
+    void AddToFloorsQueue(int index, engine::GameObject* icon, bool isAnim) override;
+    void AddAsFirstToFloorsQueue(const OddFloor& oddFloor) override;
+    void ShowOddFloorPopup(const OddFloor& oddFloor, std::function<void()> confirm) override;
+    void RemoveFirstFromTheQueue() override;
+
+    void SetLevelsCounter(int count) override;
+    void UpdateCurrentFloorProgress(int index) override;
+    void UpdateCurrentFloorProgressAndIcon(int index) override;
+    void FillCurrentFloorProgress(int falledBlocks, int count) override;
+    glm::vec2 GetCounterPos(int index) override;
+    glm::vec2 GetPointsCounterPos() override;
+    void HoldOn() override;
+    void HoldOff() override;
+    void ShowCointText(glm::vec2 screenPoint, double value) override;
+    void ShowResourceText(glm::vec2 screenPoint, double value, int index) override;
+
+    void EndOfTheLevel(int floor, const std::string& tiersKey, const std::string& layout,
+                       const std::string& tierName) override;
+    void Evolve(int index, const std::string& tierName, const std::string& tiersKey) override;
+    void FirstOpen(int index, TypeFloor* type, double multiplier) override;
+
+    void ShowNotEnoughCoins() override;
+    void ShowFullFloorsQueue() override;
+    void ShowNotEnoughResources(int index, double held, double needed) override;
+    void ShowBoostActivated() override;
+
+    void PullCoins(glm::vec2 from, const std::vector<int>* resources, std::function<void()> arrived,
+                   PullCoinType type) override;
+    void UpdateHard(int hard) override;
+
+    void SetNextGlobalProgressIcon(int order) override;
+    void ShowNextLandmark(int index, float height) override;
+    void HideLandmarkIcon() override;
+    void UpdateLandmarks(const std::vector<float>& heights) override;
+    void SetGlobalProgress(float progress, int floors, int milestoneId) override;
+    void HideGlobalProgress() override;
+    void ShowNextLandmarkText(int floors) override;
+    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,
+                                    std::function<void(glm::vec2)> closed) override;
+    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> closed) override;
+
+    bool AreUpgradesOrMapOrBuildMenusShown() override;
+    void TapChallengeOn() override;
+    void TapChallengeOff() override;
+    void ShowTapChallengeAnnounce() override;
+    void ShowTapProgress(float time, float delay) override;
+    void SetTapProgress(float progress) override;
+    void HideTapProgress() override;
+    float GetTapProgressEllapsedTime() override;
+    void ShowTapHint(float delay) override;
+    void HideTapHint() override;
+    void ShowParticlesPopup() override;
+    void HideParticlesPopup() override;
+    void ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const CharacterInfo> character, int level,
+                                  std::function<void(glm::vec2)> top, std::function<void(glm::vec2)> bottom) override;
+    void HideTapChallengeEndPopup() override;
+
+    void Reset() override;
+    void StartTutorial(int tutorialSteps, int tutorialStepsAll) override;
+    void ShowOfflineProgress(double totalMoney, const Amounts& resources, int gemsMult,
+                             std::function<bool(OfflineProgress::ClickAction, glm::vec2)> claim) override;
+    void HideOfflineProgress() override;
+
+    // Slides the bottom bar, the side column and the height bar out of view (and in again).
+    void HideScreenUI(bool withEye = false);
+    void ShowScreenUI(bool withEye = false);
+
+private:
+    void Bind();
+    void BindProgressBar(engine::GameObject& hud);
+    void BindEffects(engine::GameObject& hud);
+    void BindPopups(engine::GameObject& hud);
+    void BuildTemplates();
+    void SetupFastBuildBar();
+    void Slide(engine::RectTransform* control, bool xAxis, float to, bool hiding);
+    void ShowTextPoint(glm::vec2 screenPoint, double value, int sprite);
+    void StartColorAnimation();
+    void StopColorAnimation();
+    engine::Routine ColorCycle();
+    // Shows a plain popup through the modal queue, now or when the ones before it have closed;
+    // its content is taken now.
+    void QueueInfoPopup(InfoPopup::Content content, std::optional<engine::Color> dimmer = std::nullopt);
+
+    // --- parts of the panel ---
+    engine::GameObject* root = nullptr;
+    engine::GameObject* safeArea = nullptr;
+    engine::RectTransform* bottom = nullptr;
+    engine::RectTransform* rightButtons = nullptr;
+    engine::UiImage* currentFloorProgress = nullptr;
+    engine::UiImage* bonusIcon = nullptr;
+    engine::Text* floorsCounter = nullptr;
+    CounterText* counter = nullptr;
+    CounterText* hardCounter = nullptr;
+    engine::UiImage* pointsCounterIcon = nullptr;
+    engine::UiImage* hardCounterIcon = nullptr;
+    ResourceRow* resources = nullptr;
+    FloorsQueue* floorsQueue = nullptr;
+    FastUpgrade* fastUpgrade = nullptr;
+    GlobalProgress* globalProgress = nullptr;
+    NotEnoughPopup* notEnoughPopup = nullptr;
+    Announce* announce = nullptr;
+    NewFloorType* newFloorType = nullptr;
+    FloorTexts* floorTexts = nullptr;
+    RewardBurst* rewardBurst = nullptr;
+    TapProgress* tapProgress = nullptr;
+    Hand* tapHand = nullptr;
+    InfoPopup* infoPopup = nullptr;
+    engine::UiImage* darkerOverUI = nullptr;
+    engine::UiImage* rays2 = nullptr;
+    std::vector<engine::UiParticles*> particles;
+    engine::GameObject* gamePoints = nullptr;
+    engine::Text* fastBuildLockedPriceText = nullptr;
+    engine::GameObject* textPointPrefab = nullptr;
+    engine::GameObject* fastNewLevelPrefab = nullptr;
+
+    // --- made by the display ---
+    std::unique_ptr<Pool<TextPoint>> textPointPool;
+    std::unique_ptr<FastNewFloors> fastNewFloors;
+    PopupQueue popups;
+    std::optional<engine::RoutineHandle> colorAnimation;
+    bool isHold = false;
+    bool isSpeed = false;
+    double points = 0;
+    bool pointsNeedToUpdate = false;
+    engine::Tween bottomTween;
+    engine::Tween lastTapHintTween;
+    engine::Tween rays2Tween;
+};
+
+}  // namespace game

@@ -1,0 +1,215 @@
+// The popups of the heads-up display's modal queue (milestones and landmarks, the tap challenge's
+// end, the offline earnings) and the tap challenge's bar, hint and celebration.
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiParticles.h"
+#include "game/core/Landmark.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/CharacterInfo.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/Extensions.h"
+#include "game/foundation/Localization.h"
+#include "game/foundation/LocalizationHelper.h"
+#include "game/foundation/UiShortcuts.h"
+#include "game/ui/Announce.h"
+#include "game/ui/FastUpgrade.h"
+#include "game/ui/FloorsQueue.h"
+#include "game/ui/Hand.h"
+#include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/InterfaceSprites.h"
+#include "game/ui/TapProgress.h"
+#include "game/ui/TutorialController.h"
+
+namespace game {
+namespace {
+
+const std::string& Words(const char* key) { return (*Controller::localization)[key]; }
+
+std::string GemsReward(int gems) { return "+" + std::to_string(gems) + " <sprite=2>"; }
+
+constexpr const char* WIN_COLOR = "#1E5A2C";
+constexpr const char* FAIL_COLOR = "#5A1E24";
+
+}  // namespace
+
+void HeadsUpDisplay::QueueInfoPopup(InfoPopup::Content content, std::optional<engine::Color> dimmer) {
+    InfoPopup* popup = infoPopup;
+    popups.Request([popup, content = std::move(content)](PopupQueue::Closed closed) { popup->Show(content, closed); },
+                   dimmer);
+}
+
+void HeadsUpDisplay::ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,
+                                                std::function<void(glm::vec2)> closed) {
+    InfoPopup::Content content;
+    content.title = LocalizationHelper::GetMilestoneReachedPhrase(milestone.id);
+    content.header = engine::Color::Parse("#3DD6FF");
+    content.icon = InterfaceSprites::Get(milestone.id % 3 == 1 ? "cloud" : "star");
+    const auto& descriptions = Controller::localization->Map().milestone_description;
+    if (auto found = descriptions.find(milestone.id); found != descriptions.end()) content.body = found->second;
+    content.reward = GemsReward(milestone.reward);
+    content.choices.push_back({Words("claim"), InfoPopup::Look::GREEN, std::move(closed), 0, true});
+    QueueInfoPopup(std::move(content));
+}
+
+void HeadsUpDisplay::ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> closed) {
+    InfoPopup::Content content;
+    content.title = landmark.name + Localization::EXCLAMATION;
+    content.header = engine::Color::Parse("#FFC83D");
+    content.icon = InterfaceSprites::Get("star");
+    content.body = landmark.description;
+    content.reward = GemsReward(landmark.reward);
+    content.choices.push_back({Words("claim"), InfoPopup::Look::GREEN, std::move(closed), 0, true});
+    QueueInfoPopup(std::move(content));
+}
+
+void HeadsUpDisplay::ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const CharacterInfo> character,
+                                              int level, std::function<void(glm::vec2)> top,
+                                              std::function<void(glm::vec2)> bottom) {
+    InfoPopup::Content content;
+    content.title = Words(win ? "challenge_completed" : "challenge_failed");
+    content.header = engine::Color::Parse(win ? "#4CD964" : "#FF5A5A");
+    std::string amount = Extensions::ToKMB(reward) + "<sprite=0>";
+    content.reward = win ? Words("your_reward") + "\n" + amount : Words("missed_reward") + Localization::SPACE + amount;
+    if (win && character) {
+        std::string name = character->displayedName.empty() ? character->name : character->displayedName;
+        content.body = Words(level != 0 ? "upgrade_title" : "bonus_title") + "\n<color=#A65BFF>" + name + "</color>";
+        content.icon = InterfaceSprites::Get("star");
+    }
+    std::string topLabel = win ? Words(level != 0 ? "claim_x3_and_upgrade" : "claim_x3_and_bonus") : Words("claim");
+    std::string bottomLabel = win ? Words("claim") : Controller::localization->NO_THANKS;
+    content.choices.push_back({"<sprite=3> " + topLabel, InfoPopup::Look::PURPLE, std::move(top), 0, false});
+    content.choices.push_back({bottomLabel, InfoPopup::Look::GREY, std::move(bottom), win ? 1.0f : 2.0f, false});
+    QueueInfoPopup(std::move(content), engine::Color::Parse(win ? WIN_COLOR : FAIL_COLOR));
+}
+
+void HeadsUpDisplay::HideTapChallengeEndPopup() { infoPopup->Hide(); }
+
+void HeadsUpDisplay::ShowOfflineProgress(double totalMoney, const Amounts& amounts, int gemsMult,
+                                         std::function<bool(OfflineProgress::ClickAction, glm::vec2)> claim) {
+    InfoPopup::Content content;
+    content.title = Words("earned_while");
+    content.header = engine::Color::Parse("#A65BFF");
+    content.icon = InterfaceSprites::Get("coin");
+    std::string earned = "<sprite=\"coin_icon\" index=0> " + Extensions::ToKMB(totalMoney);
+    bool any = false;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        if (amounts[i] <= 0) continue;
+        earned += any ? "  " : "\n<size=70>";
+        earned += "<sprite=\"resources_icons\" index=" + std::to_string(i) + "> " + Extensions::ToKMB(amounts[i]);
+        any = true;
+    }
+    if (any) earned += "</size>";
+    content.reward = earned;
+    // The popup stays until the level controller hides it: a refused gems claim (too few gems)
+    // leaves the offer open.
+    auto choose = [claim](OfflineProgress::ClickAction action) {
+        return [claim, action](glm::vec2 from) {
+            if (claim) claim(action, from);
+        };
+    };
+    content.choices.push_back({Words("collect_x3") + "\n<size=34><sprite=3> " + Words("watch_video") + "</size>",
+                               InfoPopup::Look::PURPLE, choose(OfflineProgress::ClickAction::AD), 0, false});
+    content.choices.push_back({Words("collect_x5") + "\n<size=34><sprite=2>" + std::to_string(OfflineProgress::GEMS_PRICE) +
+                                   "</size>",
+                               InfoPopup::Look::GREEN, choose(OfflineProgress::ClickAction::GEMS), 0, false});
+    content.choices.push_back({Words("collect"), InfoPopup::Look::GREY, choose(OfflineProgress::ClickAction::NOTHING), 0, false});
+    (void)gemsMult;
+    QueueInfoPopup(std::move(content));
+}
+
+void HeadsUpDisplay::HideOfflineProgress() { infoPopup->Hide(); }
+
+// --- the tap challenge ---
+
+void HeadsUpDisplay::TapChallengeOn() {
+    HideScreenUI(true);
+    isHold = false;
+    isSpeed = false;
+}
+
+void HeadsUpDisplay::TapChallengeOff() { ShowScreenUI(true); }
+
+void HeadsUpDisplay::ShowTapChallengeAnnounce() { announce->Show(); }
+
+void HeadsUpDisplay::ShowTapProgress(float time, float delay) { tapProgress->Show(time, delay); }
+
+void HeadsUpDisplay::SetTapProgress(float progress) { tapProgress->SetProgress(progress); }
+
+void HeadsUpDisplay::HideTapProgress() { tapProgress->Hide(); }
+
+float HeadsUpDisplay::GetTapProgressEllapsedTime() { return tapProgress->ellapsedTime; }
+
+void HeadsUpDisplay::ShowTapHint(float delay) {
+    Extensions::Stop(&lastTapHintTween);
+    engine::GameObject* hand = &tapHand->GetGameObject();
+    if (hand->ActiveSelf()) hand->SetActive(false);
+    lastTapHintTween = engine::Tween::DelayedCall(
+        delay,
+        [this, hand] {
+            lastTapHintTween = {};
+            hand->SetActive(true);
+        },
+        true);
+}
+
+void HeadsUpDisplay::HideTapHint() {
+    Extensions::Stop(&lastTapHintTween);
+    engine::GameObject* hand = &tapHand->GetGameObject();
+    if (hand->ActiveSelf()) hand->SetActive(false);
+}
+
+void HeadsUpDisplay::ShowParticlesPopup() {
+    for (engine::UiParticles* effect : particles) {
+        effect->GetGameObject().SetActive(true);
+        effect->Play();
+    }
+    rays2->GetGameObject().SetActive(true);
+    rays2->alpha = 1;
+    rays2->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    engine::Tween::Scale(rays2->GetTransform(), 1.0f, 0.3f);
+    Extensions::Stop(&rays2Tween);
+    rays2Tween = engine::Tween::RotateLocal(rays2->GetTransform(), {0, 0, -150}, 1.0f)
+                     .SetRelative()
+                     .SetEase(engine::Ease::LINEAR)
+                     .SetLoops(-1, engine::LoopType::INCREMENTAL);
+}
+
+void HeadsUpDisplay::HideParticlesPopup() {
+    for (engine::UiParticles* effect : particles) effect->Stop();
+    UiShortcuts::DOFade(*rays2, 0, 0.3f);
+    engine::Tween::DelayedCall(
+        1.0f,
+        [this] {
+            Extensions::Stop(&rays2Tween);
+            for (engine::UiParticles* effect : particles) effect->GetGameObject().SetActive(false);
+            rays2->GetGameObject().SetActive(false);
+        },
+        true);
+}
+
+// --- the tutorial ---
+
+void HeadsUpDisplay::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
+    TutorialController* tutor = Controller::tutorial;
+    if (!tutor) return;
+    tutor->StartRoutine(tutor->StartTutorial(tutorialSteps, FastBuildButton(0), &fastUpgrade->Button(),
+                                             &floorsQueue->GetGameObject(), &currentFloorProgress->GetGameObject(),
+                                             &floorsQueue->currentFloorIcon->GetGameObject(), tutorialStepsAll));
+}
+
+void HeadsUpDisplay::ShowOddFloorPopup(const OddFloor& oddFloor, std::function<void()> confirm) {
+    InfoPopup::Content content;
+    content.title = Controller::localization->Map().ui.count(oddFloor.translationKey) ? Words(oddFloor.translationKey.c_str())
+                                                                                       : oddFloor.layout;
+    content.icon = InterfaceSprites::Get(oddFloor.imageSprite);
+    content.choices.push_back({Controller::localization->WHY_NOT, InfoPopup::Look::GREEN,
+                               [confirm](glm::vec2) {
+                                   if (confirm) confirm();
+                               },
+                               0, true});
+    content.choices.push_back({Controller::localization->NO_THANKS, InfoPopup::Look::GREY, nullptr, 1.0f, true});
+    QueueInfoPopup(std::move(content));
+}
+
+}  // namespace game
