@@ -1,0 +1,186 @@
+// A new game played only with a finger on the interface (no keys, no calls into the game): the
+// four tutorial steps as a new player meets them, then building on to floor 12 by tapping the
+// fast-build buttons and holding the screen. Each step is checked for what the player sees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/GameController.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Localization.h"
+#include "game/ui/FastNewFloor.h"
+#include "game/ui/FastUpgrade.h"
+#include "game/ui/FloorsQueue.h"
+#include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/TeacherAnimator.h"
+#include "game/ui/TutorialController.h"
+#include "tests/support/FakeAnalytics.h"
+#include "tests/support/HeadlessGame.h"
+
+namespace {
+
+class TutorialPlayThrough : public tests::HeadlessGame {
+protected:
+    TutorialPlayThrough() { commandLine.blocksPerClick = 4; }
+
+    game::HeadsUpDisplay& Hud() const { return *dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui); }
+    game::TutorialController& Overlay() const { return *game::Controller::tutorial; }
+    engine::GameObject& Node(const std::string& path) const {
+        engine::GameObject* found = Hud().Root().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    static glm::vec2 Centre(const engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) application->RunFrame(FRAME);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    // A finger on a point for a number of frames (at least one), then lifted.
+    void Touch(glm::vec2 at, int frames = 1) {
+        engine::Input::PointerDown(0, at);
+        Frames(frames);
+        engine::Input::PointerUp(0, at);
+        Frames(1);
+    }
+    void Tap(const engine::GameObject& button) { Touch(Centre(button)); }
+    glm::vec2 MiddleOfTheWorld() const { return {270, 560}; }
+
+    bool OverlayDimmed() const { return Overlay().container->GetGameObject().ActiveInHierarchy(); }
+    std::string CloudText() const {
+        const engine::Text& text = *Overlay().speechCloudText;
+        return Overlay().speechCloud->GetGameObject().ActiveInHierarchy() ? text.GetText() : std::string();
+    }
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& event : analytics.events) {
+            if (event.rfind(name + ":", 0) == 0) found.push_back(event.substr(name.size() + 2));
+        }
+        return found;
+    }
+    // What a player does while waiting: keeps a floor in the queue with a tap on the bar (the
+    // highest open type it can build), unless the teacher dims the screen.
+    void KeepBuilding() {
+        if (OverlayDimmed() || Levels().levels.Count() > 0) return;
+        for (int i = game::LevelsController::TYPES_COUNT - 1; i >= 0; --i) {
+            const game::TypeFloor& type = Levels().Type(i);
+            if (type.isOpen && type.canBuild && TapFastBuild(i)) return;
+        }
+    }
+    // Taps the shown fast-build button of the type with that index, if there is one.
+    bool TapFastBuild(int typeIndex) {
+        for (int i = 0; i < game::HeadsUpDisplay::FAST_COUNT; ++i) {
+            game::FastNewFloor* button = Hud().GetFastFloorByIndex(i);
+            if (button->GetGameObject().ActiveInHierarchy() && button->Type() && button->Type()->index == typeIndex) {
+                Tap(button->GetGameObject());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    game::FakeAnalytics analytics;
+};
+
+TEST_F(TutorialPlayThrough, ANewPlayerLearnsTheFourStepsWithAFingerAndBuildsOnToFloor12) {
+    const auto& words = *game::Controller::localization;
+    engine::GameObject& fast0 = *Hud().FastBuildButton(0);
+    EXPECT_EQ(Hud().FloorsCounter().GetText(), words.FLOOR + " 0");
+    EXPECT_TRUE(fast0.ActiveInHierarchy()) << "the first floor type waits on the fast-build bar";
+
+    // Step 0: no tap in the first two seconds, so the teacher shows the button above the dimmer.
+    Seconds(2.6);
+    EXPECT_EQ(Events("tutorial_step_started"), std::vector<std::string>{"1"});
+    EXPECT_TRUE(OverlayDimmed());
+    EXPECT_EQ(fast0.Parent(), &Overlay().container->GetGameObject()) << "the button is lifted above the dimmer";
+    EXPECT_EQ(Overlay().teacherAnimator->Triggers().front(), "TutorAddToQueue");
+    Seconds(1.0);
+    EXPECT_EQ(CloudText(), words["tutorial_add_to_queue"]);
+    Seconds(5.0);
+    EXPECT_NE(Overlay().container->GetGameObject().Find("Arrow"), nullptr) << "after 5 s an arrow points at it";
+    Tap(fast0);
+    Seconds(0.5);
+    EXPECT_EQ(Events("tutorial_step_completed"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Events("add_to_queue").size(), 1u) << "the tap queued the floor as usual";
+    EXPECT_EQ(fast0.Parent(), &Node("SafeArea/Bottom")) << "the button is back in the bar";
+    EXPECT_FALSE(OverlayDimmed());
+
+    // Step 1: hold the screen; a short touch does not end it, half a second does.
+    Seconds(3.5);
+    EXPECT_EQ(Events("tutorial_step_started").back(), "2");
+    EXPECT_EQ(CloudText(), words["tutorial_tap"]);
+    EXPECT_TRUE(Overlay().container->GetGameObject().ActiveInHierarchy()) << "the step's strips hang from the dimmer";
+    EXPECT_FALSE(Overlay().container->Enabled()) << "but no dark layer covers the building";
+    Touch(MiddleOfTheWorld(), 6);
+    EXPECT_EQ(Events("tutorial_step_completed").size(), 1u);
+    Touch(MiddleOfTheWorld(), 20);
+    Seconds(1.5);
+    EXPECT_EQ(Events("tutorial_step_completed").back(), "2");
+
+    // Step 2: once the fast upgrade can be paid, the teacher points at it; holding it upgrades.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepBuilding();
+            return Levels().isFastUpgradeEnabled();
+        },
+        30 * 300));
+    ASSERT_TRUE(RunUntil([&] { return Events("tutorial_step_started").size() == 3; }, 30 * 10));
+    EXPECT_EQ(Events("tutorial_step_started").back(), "4") << "the fast-upgrade step sends the upgrade id";
+    Seconds(1.0);
+    EXPECT_EQ(CloudText(), words["tutorial_fast_upgrade"]);
+    int levelBefore = Levels().min->Level();
+    Touch(Centre(Hud().GetFastUpgrade().Button()), 18);  // a hold that repeats once
+    Seconds(1.0);
+    EXPECT_EQ(Events("tutorial_step_completed").back(), "3");
+    EXPECT_GT(Events("floor_was_upgraded").size(), 0u) << "level " << levelBefore;
+
+    // Step 3 waits for the second floor type: the player unlocks it from the bar when it can pay
+    // (the bar offers it once the coins reach half its price; a touch off the bar refreshes it).
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Touch(MiddleOfTheWorld(), 15);
+            if (!Levels().isFarmOpened() && Levels().points >= Levels().Type(1).price) TapFastBuild(1);
+            KeepBuilding();
+            return Levels().isFarmOpened();
+        },
+        30 * 600));
+    // The queue held at most one floor, so after five seconds the teacher asks for three taps.
+    ASSERT_TRUE(RunUntil([&] { return OverlayDimmed(); }, 30 * 12));
+    EXPECT_EQ(Events("tutorial_step_started").back(), "3") << "the fill-queue step sends the add-to-queue id";
+    Seconds(2.5);
+    EXPECT_EQ(CloudText(), words["tutorial_queue"]);
+    EXPECT_EQ(Hud().Queue().GetGameObject().Parent(), &Overlay().container->GetGameObject()) << "the strip is lifted";
+    engine::GameObject* counter = Overlay().container->GetGameObject().Find("TapCounter");
+    ASSERT_NE(counter, nullptr) << "a counter of the taps so far";
+    for (int i = 0; i < 3; ++i) {
+        std::vector<engine::GameObject*> shown = Hud().GetFloorTypes();
+        ASSERT_FALSE(shown.empty());
+        Tap(*shown.front());
+        if (i == 1) EXPECT_EQ(counter->Find("Text")->GetComponent<engine::Text>()->GetText(), "2<sprite=4><color=#68FF60>3</color>");
+    }
+    Seconds(2.0);
+    EXPECT_EQ(Hud().Queue().GetGameObject().Parent(), &Node("SafeArea/Top")) << "and put back where it was";
+    EXPECT_EQ(Events("tutorial_step_completed"), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_TRUE(game::Controller::game->IsAllTutorials());
+    EXPECT_FALSE(OverlayDimmed());
+
+    // On to floor 12, with taps on the bar whenever the queue is short and the screen held.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            KeepBuilding();
+            Touch(MiddleOfTheWorld(), 30);
+            return Levels().floorsFinished >= 12;
+        },
+        30 * 60 * 10));
+    EXPECT_EQ(Hud().FloorsCounter().GetText(), words.FLOOR + " " + std::to_string(Levels().levelsCount));
+    EXPECT_EQ(Events("floor_was_built").size(), static_cast<size_t>(Levels().floorsFinished));
+}
+
+}  // namespace
