@@ -148,10 +148,10 @@ void HeadsUpDisplay::Bind() {
     fastUpgrade = AddOff<FastUpgrade>(Node(hud, "SafeArea/Bottom/FastUpgradePanel"));
     fastUpgrade->fastUpgrade = upgradeButton.GetComponent<engine::UiImage>();
     fastUpgrade->textOnButton = &Part<engine::Text>(upgradeButton, "Text");
-    fastUpgrade->fastUpgradeTitle = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/Title");
-    fastUpgrade->fastUpgradeProfits = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/Profits");
+    fastUpgrade->fastUpgradeTitle = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/TitleBox/Title");
+    fastUpgrade->fastUpgradeProfits = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/ProfitsBox/Profits");
     fastUpgrade->profitsIcon = &Part<engine::UiImage>(hud, "SafeArea/Bottom/FastUpgradePanel/ProfitsIcon");
-    fastUpgrade->fastUpgradeMoney = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/Money");
+    fastUpgrade->fastUpgradeMoney = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/MoneyBox/Money");
     fastUpgrade->fastUpgradeIcon = &Part<engine::UiImage>(hud, "SafeArea/Bottom/FastUpgradePanel/Icon");
     fastUpgrade->fastUpgradeLevel = &Part<engine::Text>(hud, "SafeArea/Bottom/FastUpgradePanel/Level");
     fastUpgrade->upgradeButtonSprites = {InterfaceSprites::Get("button_green"), InterfaceSprites::Get("button_purple"),
