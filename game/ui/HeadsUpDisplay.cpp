@@ -25,6 +25,7 @@
 #include "game/ui/Hand.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/InterfaceSprites.h"
+#include "game/ui/Loading.h"
 #include "game/ui/NewFloorType.h"
 #include "game/ui/NewLevel.h"
 #include "game/ui/NotEnoughPopup.h"
@@ -230,6 +231,9 @@ void HeadsUpDisplay::BindEffects(engine::GameObject& hud) {
 }
 
 void HeadsUpDisplay::BindPopups(engine::GameObject& hud) {
+    engine::GameObject& wait = Node(hud, "Loading");
+    loading = AddOff<Loading>(wait);
+    loading->text = &Part<engine::Text>(wait, "Text");
     darkerOverUI = &Part<engine::UiImage>(hud, "Popups/Dimmer");
     rays2 = &Part<engine::UiImage>(hud, "Popups/Rays2");
     for (const char* path : {"Popups/Sparks", "Popups/Dots", "Popups/Sparks2"}) {

@@ -32,6 +32,7 @@ class FloorTexts;
 class FloorsQueue;
 class GlobalProgress;
 class Hand;
+class Loading;
 class NewFloorType;
 class NotEnoughPopup;
 class ResourceRow;
@@ -163,6 +164,8 @@ public:
     void HideTapChallengeEndPopup() override;
 
     void Reset() override;
+    void ShowLoading() override;
+    void HideLoading() override;
     void StartTutorial(int tutorialSteps, int tutorialStepsAll) override;
     void ShowOfflineProgress(double totalMoney, const Amounts& resources, int gemsMult,
                              std::function<bool(OfflineProgress::ClickAction, glm::vec2)> claim) override;
@@ -212,6 +215,7 @@ private:
     TapProgress* tapProgress = nullptr;
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;
+    Loading* loading = nullptr;
     engine::UiImage* darkerOverUI = nullptr;
     engine::UiImage* rays2 = nullptr;
     std::vector<engine::UiParticles*> particles;

@@ -18,6 +18,7 @@
 #include "game/ui/Hand.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InterfaceSprites.h"
+#include "game/ui/Loading.h"
 #include "game/ui/TapProgress.h"
 #include "game/ui/TutorialController.h"
 
@@ -119,6 +120,10 @@ void HeadsUpDisplay::ShowOfflineProgress(double totalMoney, const Amounts& amoun
 }
 
 void HeadsUpDisplay::HideOfflineProgress() { infoPopup->Hide(); }
+
+void HeadsUpDisplay::ShowLoading() { loading->Show(); }
+
+void HeadsUpDisplay::HideLoading() { loading->Hide(); }
 
 // --- the tap challenge ---
 

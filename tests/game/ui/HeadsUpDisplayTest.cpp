@@ -129,6 +129,22 @@ TEST_F(HeadsUpDisplayTest, AToastNamesTheShortResourceWithItsIcons) {
     EXPECT_NE(hud->Toast().text->GetText().find("<color=#f55>20</color>/125"), std::string::npos);
 }
 
+TEST_F(HeadsUpDisplayTest, TheLoadingScreenCountsItsDotsAgainEachTimeAndHidesItselfAfterThirtySeconds) {
+    engine::GameObject& screen = *hud->Root().Find("Loading");
+    const engine::Text& text = *screen.Find("Text")->GetComponent<engine::Text>();
+    hud->ShowLoading();
+    EXPECT_EQ(text.GetText(), localization.LOADING);
+    Seconds(1.1);
+    EXPECT_EQ(text.GetText(), localization.LOADING + "..");
+    hud->HideLoading();
+    hud->ShowLoading();
+    EXPECT_EQ(text.GetText(), localization.LOADING) << "a new show starts with the bare word";
+    Seconds(29.5);
+    EXPECT_TRUE(screen.ActiveSelf());
+    Seconds(0.6);
+    EXPECT_FALSE(screen.ActiveSelf()) << "shown and never hidden, it goes by itself";
+}
+
 // The end of a tap challenge: the popup opens behind a dimmer in the win or loss colour; one waiting
 // behind another popup opens over the dimmer as it already is.
 TEST_F(HeadsUpDisplayTest, ATapChallengePopupOpensOverItsOwnColourOnlyWhenTheQueueIsFree) {
