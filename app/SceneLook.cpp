@@ -107,8 +107,9 @@ engine::GameObject* SceneLook::AddMainCamera(engine::Scene& scene) {
     camera->backgroundColor = SKY;
     camera->farClipPlane = 400.0f;
     // The interface has a camera of its own; its pixel-sized geometry must not show in the world,
-    // nor the overlay's teacher and props, which the overlay's camera draws.
-    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER, "Teacher"});
+    // nor the overlay's teacher and props, which the overlay's camera draws, nor the blocks that the
+    // menus' preview cameras draw.
+    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER, "Teacher", "Blocks"});
     camera->postEffect = engine::Resources::Exists("Materials/PFX")
                              ? engine::MaterialFile::Load("PFX")
                              : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");

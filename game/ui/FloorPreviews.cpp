@@ -1,11 +1,16 @@
 #include "game/ui/FloorPreviews.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,7 +28,7 @@ constexpr float FLOOR_SPACING = 200;
 // Seen from the front left, above, as a player sees the building.
 const glm::vec3 VIEW_FROM = glm::normalize(glm::vec3(-1.0f, 0.85f, -1.0f));
 constexpr float VIEW_DISTANCE = 40;  // closer than the fog starts
-constexpr float MARGIN = 1.08f;
+constexpr float MARGIN = 1.04f;
 
 void AddMesh(engine::GameObject& floor, const char* name, engine::MeshData data, std::shared_ptr<engine::Material> material,
              int layer) {
@@ -36,6 +41,25 @@ void AddMesh(engine::GameObject& floor, const char* name, engine::MeshData data,
     renderer->receiveShadows = false;
 }
 
+// Places an orthographic camera so that the floor's box (cells from -0.5 to size - 0.5, levels from
+// 0 to size.y) fills the picture from the viewing direction, with a small margin.
+void Frame(engine::Camera& camera, glm::vec3 size) {
+    glm::vec3 low(-0.5f, 0, -0.5f), high = low + size;
+    glm::vec3 centre = (low + high) * 0.5f;
+    engine::Transform& eye = camera.GetTransform();
+    eye.SetLocalPosition(centre + VIEW_FROM * VIEW_DISTANCE);
+    eye.SetLocalRotation(engine::Rotation::LookRotation(-VIEW_FROM));
+    glm::vec3 right = eye.LocalRotation() * glm::vec3(1, 0, 0), up = eye.LocalRotation() * glm::vec3(0, 1, 0);
+    float half = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        glm::vec3 offset = point - centre;
+        half = std::max({half, std::abs(glm::dot(offset, right)), std::abs(glm::dot(offset, up))});
+    }
+    camera.orthographic = true;
+    camera.orthographicSize = half * MARGIN;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::RenderTexture> FloorPreviews::Picture(int index) const {
@@ -43,6 +67,7 @@ std::shared_ptr<engine::RenderTexture> FloorPreviews::Picture(int index) const {
 }
 
 void FloorPreviews::Start() {
+    drawnIn = engine::Time::FrameCount();
     int layer = engine::LayerTable::Main().RequireLayer(LAYER);
     stage = GetScene().CreateObject("FloorPreviews");
     stage->GetTransform().SetPosition(STAGE_PLACE);
@@ -53,8 +78,9 @@ void FloorPreviews::Start() {
 }
 
 void FloorPreviews::Update() {
-    // The cameras drew in the frame the floors were made; the pictures need nothing more of them.
-    if (rendered || !stage) return;
+    // The cameras draw at the end of the frame the floors were made in; the pictures need nothing
+    // more of them after that.
+    if (rendered || !stage || engine::Time::FrameCount() == drawnIn) return;
     GetScene().Destroy(stage);
     stage = nullptr;
     rendered = true;
@@ -81,17 +107,12 @@ engine::GameObject* FloorPreviews::MakeFloor(int index, engine::GameObject& pare
     AddMesh(*floor, "Custom", std::move(model.solid), custom, layer);
     AddMesh(*floor, "SeeThrough", std::move(model.seeThrough), translucent, layer);
 
-    glm::vec3 centre((model.size.x - 1) * 0.5f, model.size.y * 0.4f, (model.size.z - 1) * 0.5f);
     engine::GameObject* cameraObject = GetScene().CreateObject("Camera", floor);
-    cameraObject->GetTransform().SetLocalPosition(centre + VIEW_FROM * VIEW_DISTANCE);
-    cameraObject->GetTransform().LookAt(cameraObject->GetTransform().Parent()->TransformPoint(centre));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
+    Frame(*camera, model.size);
     pictures[size_t(index)] = std::make_shared<engine::RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE, DEPTH_BITS);
     camera->targetTexture = pictures[size_t(index)];
     camera->cullingMask = 1u << layer;
-    camera->orthographic = true;
-    // Half the floor's diagonal fits the picture whichever way the floor is seen.
-    camera->orthographicSize = 0.5f * glm::length(glm::vec3(model.size.x, 0, model.size.z)) * 0.5f * MARGIN + model.size.y * 0.35f;
     camera->clearFlags = engine::ClearFlags::SOLID_COLOR;
     camera->backgroundColor = engine::Color::Clear();
     return floor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
 
     std::array<std::shared_ptr<engine::RenderTexture>, TYPES> pictures;
     engine::GameObject* stage = nullptr;  // the floors and cameras of the one frame they draw in
+    int64_t drawnIn = 0;                  // that frame
     bool rendered = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/BalanceType.h"
@@ -29,8 +30,9 @@ void SetActive(engine::Component* part, bool active) {
 TypeFloorItem* TypeFloorItem::AddTo(engine::GameObject& row) {
     auto* item = row.AddComponent<TypeFloorItem>();
     item->background = &MenuPart<engine::UiImage>(row, "Background");
-    item->icon = &MenuPart<engine::UiImage>(row, "Icon");
-    item->level = &MenuPart<engine::Text>(row, "Level");
+    item->icon = &MenuPart<engine::UiImage>(row, "Picture/Icon");
+    item->picture = &MenuPart<engine::RectTransform>(row, "Picture").GetGameObject();
+    item->level = &MenuPart<engine::Text>(row, "Picture/Level");
     item->info = &MenuPart<engine::Text>(row, "Info");
     item->profit = &MenuPart<engine::Text>(row, "Profit");
     item->costs = &MenuPart<engine::Text>(row, "Costs");
@@ -79,7 +81,7 @@ void TypeFloorItem::UpdateType(TypeFloor* shown, const Amounts& resources, const
 }
 
 void TypeFloorItem::ShowInfo(const RowContent& content, double multiplier) {
-    icon->GetGameObject().SetActive(true);
+    picture->SetActive(true);
     icon->sprite = content.sprite;
     icon->renderTexture = content.sprite ? nullptr : content.picture;
     info->SetText("<size=60><color=" + content.textColor + ">" + content.name + "</size></color>\n" + content.description);
@@ -92,7 +94,7 @@ void TypeFloorItem::EmptyInfo() {
     info->SetText("");
     level->SetText("");
     profit->SetText("");
-    icon->GetGameObject().SetActive(false);
+    picture->SetActive(false);
 }
 
 void TypeFloorItem::UpdateCanBuild(const RowLooks& looks, const Amounts& resources, bool isPartiallyOpen) {

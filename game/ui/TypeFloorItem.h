@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RenderTexture;
 struct Sprite;
 class Text;
@@ -63,6 +64,7 @@ public:
     engine::Text* costs = nullptr;
     engine::Text* level = nullptr;
     engine::UiImage* icon = nullptr;
+    engine::GameObject* picture = nullptr;  // the icon with its frame and level, hidden on a locked row
     engine::UiImage* background = nullptr;
     engine::UiImage* buildImage = nullptr;
     std::shared_ptr<const engine::Sprite> buildSprite;
@@ -71,8 +73,9 @@ public:
     // Raised when the row's button is clicked, with the row's type and its picture.
     engine::UiEvent<TypeFloor*, engine::UiImage*> onBuild;
 
-    // Adds a row to a copy of the row template, finding its parts by name ("Background", "Icon",
-    // "Level", "Info", "Profit", "Costs", "Build", "Build/Label"); throws naming a missing part.
+    // Adds a row to a copy of the row template, finding its parts by name ("Background", "Picture",
+    // "Picture/Icon", "Picture/Level", "Info", "Profit", "Costs", "Build", "Build/Label"); throws
+    // naming a missing part.
     static TypeFloorItem* AddTo(engine::GameObject& row);
 
     TypeFloor* Type() const { return type; }

@@ -8,6 +8,7 @@
 #include "engine/core/Rotation.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Primitives.h"
+#include "tests/support/ReferencePicture.h"
 
 namespace engine::test {
 
@@ -115,38 +116,10 @@ glm::u8vec4 RenderTest::Probe(const Image& image, const CameraView& camera, cons
 }
 
 void RenderTest::ExpectMatchesReference(const Image& image, const std::string& name) const {
-    const std::string path = std::string(BS_TEST_DIR) + "/engine/render/reference/" + name + ".png";
-    if (std::getenv("BS_UPDATE_REFERENCES")) {
-        image.WritePng(path);
-        return;
-    }
-    Image reference = Image::LoadPng(path);
-    ASSERT_EQ(reference.width, image.width) << name;
-    ASSERT_EQ(reference.height, image.height) << name;
-    // Software rasterisers differ on edge pixels and in the last bits of colour: allow a small
-    // difference per channel and a few pixels beyond it.
-    const int differing = DifferingPixels(image, reference, 12);
-    const int allowed = image.width * image.height / 100;
-    if (differing > allowed) {
-        std::string actual = std::string(BS_BIN_DIR) + "/render-actual-" + name + ".png";
-        image.WritePng(actual);
-        ADD_FAILURE() << name << ": " << differing << " pixels differ from the reference (" << allowed
-                      << " allowed); the picture is in " << actual;
-    }
+    testing_support::ExpectMatchesReference(image, "engine/render/reference", name);
 }
 
-int DifferingPixels(const Image& a, const Image& b, int tolerance) {
-    int differing = 0;
-    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > tolerance) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return differing;
-}
+int DifferingPixels(const Image& a, const Image& b, int tolerance) { return testing_support::DifferingPixels(a, b, tolerance); }
 
 bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance) {
     for (int c = 0; c < 3; ++c) {

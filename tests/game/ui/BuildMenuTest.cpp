@@ -49,7 +49,7 @@ TEST_F(BuildMenuTest, OpeningDrawsAnOpenRowAnUnlockableRowAndLockedRowsFromTheLe
     for (int row = 2; row < BuildMenu::ROWS; ++row) {
         TypeFloorItem& locked = Row(row);
         EXPECT_FALSE(ButtonShown(row)) << row;
-        EXPECT_FALSE(locked.icon->GetGameObject().ActiveSelf()) << row;
+        EXPECT_FALSE(locked.picture->ActiveSelf()) << row;
         EXPECT_EQ(locked.info->GetText() + locked.level->GetText() + locked.profit->GetText() + locked.costs->GetText(), "") << row;
         EXPECT_EQ(locked.background->sprite, ui.buildMenu->looks.buildBackLocked) << row;
         EXPECT_EQ(locked.background->color, engine::Color::White()) << row;
@@ -134,7 +134,7 @@ TEST_F(BuildMenuTest, InTheOldBalanceTheNextTypeShowsOnlyItsCostsAndItsButton) {
     TypeFloorItem& next = Row(1);
     EXPECT_TRUE(ButtonShown(1));
     EXPECT_EQ(next.info->GetText() + next.level->GetText() + next.profit->GetText(), "");
-    EXPECT_FALSE(next.icon->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(next.picture->ActiveSelf());
     EXPECT_EQ(next.costs->GetText(), "<sprite=0><color=#f55>40</color> ");
     EXPECT_EQ(next.buildText->GetText(), "Build") << "the button has its label";
     EXPECT_EQ(next.buildImage->sprite, next.buildSprite);
