@@ -119,6 +119,7 @@ void PanelBuilder::Label(PanelFields fields, GameObject& object) {
         text->verticalAlign);
     text->wrap = fields.Bool("wrap", text->wrap);
     text->lineSpacing = fields.Number("lineSpacing", text->lineSpacing);
+    text->tabStop = fields.Number("tabStop", text->tabStop);
     text->raycastTarget = fields.Bool("raycast", false);
     if (fields.Has("shadow")) text->shadowColor = fields.ColorOf("shadow", Color::Black());
     text->shadowOffset = fields.Vec2("shadowOffset", text->shadowOffset);
