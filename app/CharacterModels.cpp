@@ -42,16 +42,27 @@ void AddParts(engine::Scene& scene, engine::GameObject& root, const engine::Json
     }
 }
 
-}  // namespace
-
-engine::GameObject* CharacterModels::Template(engine::Scene& scene, const std::string& kind, game::NpcType type) {
+// The parts of a rig under `root` and the animator that plays its clips.
+void BuildFigure(engine::Scene& scene, engine::GameObject& root, const std::string& kind) {
     const std::string rig = "Models/Characters/Rigs/" + kind;
     const engine::JsonValue json = engine::Resources::LoadJson(rig);
-    engine::GameObject* root = scene.CreateTemplate(kind);
-    AddParts(scene, *root, json.at("parts"), rig);
-    auto* animator = root->AddComponent<engine::Animator>();
+    AddParts(scene, root, json.at("parts"), rig);
+    auto* animator = root.AddComponent<engine::Animator>();
     animator->clips = std::make_shared<const std::vector<engine::AnimationClip>>(
         engine::AnimationClip::ReadAll(json.at("clips"), rig));
+}
+
+}  // namespace
+
+engine::GameObject* CharacterModels::Figure(engine::Scene& scene, const std::string& kind, engine::GameObject* parent) {
+    engine::GameObject* root = scene.CreateObject(kind, parent);
+    BuildFigure(scene, *root, kind);
+    return root;
+}
+
+engine::GameObject* CharacterModels::Template(engine::Scene& scene, const std::string& kind, game::NpcType type) {
+    engine::GameObject* root = scene.CreateTemplate(kind);
+    BuildFigure(scene, *root, kind);
     root->AddComponent<game::Bounce>();
     root->AddComponent<game::Npc>()->type = type;
     return root;

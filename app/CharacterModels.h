@@ -19,6 +19,8 @@ public:
     // A template of a character kind ("human", "cat", "cow"); throws the resource error naming the
     // rig or a part's mesh when one is missing or malformed.
     static engine::GameObject* Template(engine::Scene& scene, const std::string& kind, game::NpcType type);
+    // A figure of a kind that only poses: its parts and the animator of its clips, under `parent`.
+    static engine::GameObject* Figure(engine::Scene& scene, const std::string& kind, engine::GameObject* parent);
     // The glow round the player's own characters: a soft warm halo sphere.
     static engine::GameObject* GlowTemplate(engine::Scene& scene);
 };

@@ -1,5 +1,7 @@
 #include "app/InterfaceScene.h"
 
+#include "app/CharacterModels.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
@@ -24,6 +26,10 @@ namespace app {
 namespace {
 
 constexpr int OVERLAY_SORTING_ORDER = 10;
+constexpr float TEACHER_SCALE = 4.5f;  // the figure's size under the overlay camera
+// The teacher turns a little towards the screen's middle and leans back, so she reads as a figure
+// rather than a flat front.
+constexpr glm::vec3 TEACHER_TURN{-8.0f, 155.0f, 0.0f};
 
 // What the world's touch input asks of the interface, answered by the event system.
 class EventSystemHits : public engine::Component, public game::InterfaceHits {
@@ -86,6 +92,11 @@ void BuildOverlay(engine::Scene& scene) {
     engine::GameObject* stage = scene.CreateObject("TeacherStage", &overlay->camera->GetGameObject());
     stage->GetTransform().SetLocalPosition({0, 0, 20});
     overlay->teacher = scene.CreateObject("Teacher", stage);
+    engine::GameObject* figure = CharacterModels::Figure(scene, "human", overlay->teacher);
+    figure->GetTransform().SetLocalScale(glm::vec3(TEACHER_SCALE));
+    figure->GetTransform().SetLocalEulerAngles(TEACHER_TURN);
+    overlay->teacher->SetLayerRecursively(engine::LayerTable::Main().NameToLayer("Teacher"));
+    overlay->teacher->SetActive(false);
     overlay->teacherAnimator = overlay->teacher->AddComponent<game::TeacherAnimator>();
     overlay->gradient = game::InterfaceSprites::Get("gradient");
     overlay->arrowSprite = game::InterfaceSprites::Get("pointer");

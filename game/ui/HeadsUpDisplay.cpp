@@ -13,6 +13,7 @@
 #include "game/construction/Pool.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
+#include "game/scene/Darker.h"
 #include "game/ui/Announce.h"
 #include "game/ui/BurstCoin.h"
 #include "game/ui/ClickAndHold.h"
@@ -254,11 +255,9 @@ void HeadsUpDisplay::BindPopups(engine::GameObject& hud) {
     infoPopup->looks = {InterfaceSprites::Get("button_green"), InterfaceSprites::Get("button_purple"),
                         InterfaceSprites::Get("button_grey")};
     popups.music = Controller::ambient;
-    popups.showDimmer = [this](std::optional<engine::Color> color) {
-        darkerOverUI->color = color.value_or(engine::Color::Black());
-        darkerOverUI->GetGameObject().SetActive(true);
-    };
-    popups.hideDimmer = [this] { darkerOverUI->GetGameObject().SetActive(false); };
+    auto* darker = darkerOverUI->GetGameObject().AddComponent<Darker>();
+    popups.showDimmer = [darker](std::optional<engine::Color> color) { darker->Show(color.value_or(engine::Color::Black())); };
+    popups.hideDimmer = [darker] { darker->Hide(); };
 }
 
 // The buttons are spread evenly over the bottom bar, 40 units in from each side.

@@ -48,6 +48,7 @@ public:
     static constexpr int UPGRADE = 4;
     static constexpr float DIMMER_ALPHA = 0.8f;
     static constexpr float FADE_TIME = 0.3f;
+    static constexpr const char* TEACHER_SKIN = "girl_miner";
     static constexpr glm::vec3 CAMERA_POSITION{0.0f, 60.0f, -50.0f};
 
     // --- set by the scene ---

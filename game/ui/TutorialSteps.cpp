@@ -7,6 +7,7 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/Localization.h"
 #include "game/foundation/UiShortcuts.h"
 #include "game/scene/AmbientMusic.h"
+#include "game/scene/SkinsController.h"
 #include "game/services/Analytics.h"
 #include "game/ui/ClickAndHold.h"
 #include "game/ui/TeacherAnimator.h"
@@ -45,6 +47,9 @@ engine::Routine TutorialController::StartTutorial(int steps, engine::GameObject*
                                                   engine::GameObject* fastUpgrade, engine::GameObject* floorQueue,
                                                   engine::GameObject* currentFloorProgress,
                                                   engine::GameObject* currentFloorIcon, int count) {
+    if (teacher && Controller::skins) {
+        Extensions::SetSkin(teacher->GetComponentsInChildren<engine::MeshRenderer>(true), NpcType::HUMAN, TEACHER_SKIN);
+    }
     for (int i = steps; i >= 0 && i <= 3 && i < count; ++i) {
         switch (i) {
             case 0: co_await ShowAddToQueue(fastBuild); break;

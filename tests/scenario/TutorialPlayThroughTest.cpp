@@ -3,9 +3,11 @@
 // fast-build buttons and holding the screen. Each step is checked for what the player sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -101,6 +103,12 @@ TEST_F(TutorialPlayThrough, ANewPlayerLearnsTheFourStepsWithAFingerAndBuildsOnTo
     EXPECT_TRUE(OverlayDimmed());
     EXPECT_EQ(fast0.Parent(), &Overlay().container->GetGameObject()) << "the button is lifted above the dimmer";
     EXPECT_EQ(Overlay().teacherAnimator->Triggers().front(), "TutorAddToQueue");
+    const engine::Animator* figure = Overlay().teacher->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(figure, nullptr) << "the teacher is a figure on the overlay's stage";
+    EXPECT_TRUE(Overlay().teacher->ActiveInHierarchy());
+    EXPECT_TRUE(std::any_of(figure->clips->begin(), figure->clips->end(),
+                            [&](const engine::AnimationClip& clip) { return clip.name == figure->State(); }))
+        << "she plays a clip of her rig, not the rest pose: " << figure->State();
     Seconds(1.0);
     EXPECT_EQ(CloudText(), words["tutorial_add_to_queue"]);
     Seconds(5.0);

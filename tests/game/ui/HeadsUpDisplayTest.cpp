@@ -169,7 +169,7 @@ TEST_F(HeadsUpDisplayTest, ATapChallengePopupOpensOverItsOwnColourOnlyWhenTheQue
     EXPECT_EQ(DimmerColor(), winColor) << "over the dimmer as it was";
     EXPECT_EQ(music.lowered, 1);
     hud->HideTapChallengeEndPopup();
-    Seconds(0.5);
+    Seconds(0.7);
     EXPECT_FALSE(DimmerShown());
     EXPECT_EQ(music.lowered, 0);
 }
@@ -190,7 +190,7 @@ TEST_F(HeadsUpDisplayTest, AMilestonePopupPaysOnceAndClosesItsTurnOnce) {
     Seconds(0.4);
     EXPECT_TRUE(hud->Popup().IsShown()) << "the landmark's popup follows";
     Tap(hud->Popup().ButtonPoint(0));
-    Seconds(0.4);
+    Seconds(0.7);  // the popup shrinks away, then the dimmer fades out
     EXPECT_EQ(paid, 101);
     EXPECT_FALSE(DimmerShown());
 }
