@@ -25,20 +25,20 @@ void Building::Awake() {
     sequence = std::make_unique<game::Sequence>(map);
     sequence->levels = &levelEvents;
     stream = std::make_unique<game::SequenceStream>(*sequence);
-    engine::GameObject* oldLevels = GetScene().CreateObject("OldLevels", &GetGameObject());
-    chunks = std::make_unique<game::ChunkMeshHost>(*sequence, *oldLevels, main, translucent);
+    oldLevels_ = GetScene().CreateObject("OldLevels", &GetGameObject());
+    chunks = std::make_unique<game::ChunkMeshHost>(*sequence, *oldLevels_, main, translucent);
     for (int i = 0; i < game::ChunkMeshes::COUNT; ++i) {
-        ShowMesh(("MeshChunk" + std::to_string(i)).c_str(), chunks->chunks.Solid(i), main);
+        chunkRenderers_.push_back(ShowMesh(("MeshChunk" + std::to_string(i)).c_str(), chunks->chunks.Solid(i), main));
         ShowMesh(("TranslucentMeshChunk" + std::to_string(i)).c_str(), chunks->chunks.Translucent(i), translucent);
     }
     game::Controller::map = &map;
     game::Controller::sequence = sequence.get();
 }
 
-void Building::ShowMesh(const char* name, const std::shared_ptr<engine::Mesh>& mesh,
-                        const std::shared_ptr<engine::Material>& material) {
+engine::MeshRenderer* Building::ShowMesh(const char* name, const std::shared_ptr<engine::Mesh>& mesh,
+                                         const std::shared_ptr<engine::Material>& material) {
     engine::GameObject* object = GetScene().CreateObject(name, &GetGameObject());
-    object->AddComponent<engine::MeshRenderer>(mesh, material);
+    return object->AddComponent<engine::MeshRenderer>(mesh, material);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/construction/ChunkMeshHost.h"
@@ -10,7 +11,9 @@
 #include "game/construction/SequenceStream.h"
 
 namespace engine {
+class GameObject;
 class Material;
+class MeshRenderer;
 }
 
 namespace app {
@@ -32,11 +35,17 @@ public:
     game::LevelsControllerEvents levelEvents;
     std::unique_ptr<game::ChunkMeshHost> chunks;
 
+    // The baked levels' container and the renderers of the solid chunks.
+    engine::GameObject* OldLevels() const { return oldLevels_; }
+    const std::vector<engine::MeshRenderer*>& ChunkRenderers() const { return chunkRenderers_; }
+
 private:
     std::shared_ptr<engine::Material> main;
     std::shared_ptr<engine::Material> translucent;
+    engine::GameObject* oldLevels_ = nullptr;
+    std::vector<engine::MeshRenderer*> chunkRenderers_;
 
-    void ShowMesh(const char* name, const std::shared_ptr<engine::Mesh>& mesh,
+    engine::MeshRenderer* ShowMesh(const char* name, const std::shared_ptr<engine::Mesh>& mesh,
                   const std::shared_ptr<engine::Material>& material);
 };
 

@@ -19,6 +19,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "game/scene/ColorCorrection.h"
 
 namespace app {
 namespace {
@@ -47,8 +48,8 @@ void SceneLook::AddSunAndSettings(engine::Scene& scene) {
     engine::GameObject* sun = scene.CreateObject("Directional Light");
     sun->GetTransform().SetRotation(engine::Rotation::FromEuler(50, -30, 0));
     engine::Light* light = sun->AddComponent<engine::Light>();
-    light->color = {0.717f, 0.717f, 0.717f, 1};
-    light->intensity = 1.2f;
+    light->color = {0.86f, 0.85f, 0.8f, 1};
+    light->intensity = 1.0f;  // the light's flashes end on 1
     engine::RenderSettings& settings = engine::RenderSettings::Main();
     settings.ambient = {0.373f, 0.424f, 0.529f, 1};
     settings.fog = {true, SKY, 60.0f, 160.0f};
@@ -105,14 +106,13 @@ engine::GameObject* SceneLook::AddMainCamera(engine::Scene& scene) {
     object->SetTag("MainCamera");
     engine::Camera* camera = object->AddComponent<engine::Camera>();
     camera->backgroundColor = SKY;
-    camera->farClipPlane = 400.0f;
+    // The planets and stars hang thousands of units away.
+    camera->farClipPlane = 20000.0f;
     // The interface has a camera of its own; its pixel-sized geometry must not show in the world,
     // nor the overlay's teacher and props, which the overlay's camera draws, nor the blocks that the
     // menus' preview cameras draw.
     camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER, "Teacher", "Blocks"});
-    camera->postEffect = engine::Resources::Exists("Materials/PFX")
-                             ? engine::MaterialFile::Load("PFX")
-                             : std::make_shared<engine::Material>(engine::Shader::Find("PFX"), "PFX");
+    object->AddComponent<game::ColorCorrection>();
     return object;
 }
 

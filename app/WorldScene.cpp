@@ -3,10 +3,13 @@
 #include "app/Building.h"
 #include "app/CharacterModels.h"
 #include "app/SceneLook.h"
+#include "app/WorldScenery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,10 +21,12 @@
 #include "game/construction/PaintingCreator.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
+#include "game/core/LocalSettings.h"
 #include "game/foundation/Controller.h"
 #include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Coin.h"
+#include "game/scene/ColorCorrection.h"
 #include "game/scene/LightMoods.h"
 #include "game/scene/NpcController.h"
 #include "game/scene/Pickup.h"
@@ -53,31 +58,6 @@ class TouchAdapterHolder : public engine::Component {
 public:
     explicit TouchAdapterHolder(game::LevelsController& levels) : adapter(levels) {}
     TouchToLevels adapter;
-};
-
-// Keeps the ground under the building: as finished floors move down, the scenery planes follow.
-// Keeps the ground under the building as the world moves down, with its water line: the ground's
-// water level is a height in the world, so it moves with the plane or the whole plane would sink
-// into the water.
-class GroundFollower : public engine::Component {
-public:
-    explicit GroundFollower(const game::MeshController& world) : world(world) {}
-    void Start() override {
-        auto* renderer = GetGameObject().GetComponent<engine::MeshRenderer>();
-        material = renderer ? renderer->GetMaterial() : nullptr;
-        waterLevel = material ? material->GetFloat("_WaterLevel") : 0.0f;
-    }
-    void LateUpdate() override {
-        glm::vec3 position = GetTransform().Position();
-        position.y = -world.PlanesTranslation();
-        GetTransform().SetPosition(position);
-        if (material) material->SetFloat("_WaterLevel", waterLevel + position.y);
-    }
-
-private:
-    const game::MeshController& world;
-    engine::Material* material = nullptr;
-    float waterLevel = 0.0f;  // above the plane
 };
 
 std::shared_ptr<engine::Material> Plain(const char* name, engine::Color color) {
@@ -154,6 +134,12 @@ void AddLife(engine::Scene& scene, game::MeshController& world, game::LevelsCont
     engine::GameObject* sun = scene.Find("Directional Light");
     auto* light = scene.CreateObject("LightController")->AddComponent<game::LightMoods>();
     light->directional = sun ? sun->GetComponent<engine::Light>() : nullptr;
+    // The moods' ambient colours, softened for this renderer, which adds the ambient to the full
+    // sunlight: at their own strength the hold and speed moods wash the picture out.
+    light->holdAmbientColor = {0.44f, 0.56f, 0.76f, 1.0f};
+    light->speedAmbientColor = {0.58f, 0.47f, 0.46f, 1.0f};
+    light->speedHoldAmbientColor = {0.46f, 0.29f, 0.29f, 1.0f};
+    light->dialogAmbientColor = {0.46f, 0.40f, 0.30f, 1.0f};
     if (light->directional) light->defaultLightColor = light->currentLightColor = light->directional->color;
     engine::GameObject* owner = scene.CreateObject("NpcController");
     owner->SetActive(false);
@@ -169,11 +155,22 @@ void AddLife(engine::Scene& scene, game::MeshController& world, game::LevelsCont
     world.light = light;
 }
 
+// Quality 1: hard shadows, the colour correction and the detailed scenery; 0: none of them.
+void ApplyQuality(game::MeshController& world, int quality) {
+    engine::RenderSettings::Main().shadows = quality >= 1 ? engine::ShadowQuality::HARD : engine::ShadowQuality::NONE;
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        engine::GameObject& lens = camera->GetGameObject();
+        game::ColorCorrection* correction = lens.GetComponent<game::ColorCorrection>();
+        if (quality >= 1 && !correction) lens.AddComponent<game::ColorCorrection>();
+        if (quality < 1 && correction) lens.RemoveComponent(correction);
+    }
+    world.SetQualityShaders(WorldScenery::ShadersForQuality(quality));
+}
+
 }  // namespace
 
 void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, const game::InterfaceHits& ui) {
     SceneLook::AddSunAndSettings(scene);
-    SceneLook::AddGround(scene, 3200, {14, 0, 14});
     std::shared_ptr<engine::Texture> atlas = SceneLook::LoadAtlas();
     std::shared_ptr<engine::Material> main = SceneLook::BlockMaterial(atlas);
     std::shared_ptr<engine::Material> translucent = SceneLook::TranslucentMaterial(atlas);
@@ -194,9 +191,11 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, con
     world->cameraSmooth = smooth;
     world->chunkMeshes = building->chunks.get();
     AddLife(scene, *world, levels, *building);
+    WorldScenery::Build(scene, *world, *building, main);
     building->sequence->world = world;
     worldObject->SetActive(true);
-    scene.Find("Ground")->AddComponent<GroundFollower>(*world);
+    world->SetQualityShaders(WorldScenery::ShadersForQuality(game::LocalSettings::Get().Quality()));
+    game::LocalSettings::applyQuality = [world](int quality) { ApplyQuality(*world, quality); };
 
     levels.CalculateHoldSpeed();
 }

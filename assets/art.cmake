@@ -36,6 +36,9 @@ foreach(i RANGE ${BS_RIG_LAST})
     list(APPEND BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/Models/Characters/Parts/${kind}/${part}.mesh)
   endforeach()
 endforeach()
+foreach(name earth_ground island moon_ground crater asteroid1 asteroid2 asteroid3)
+  list(APPEND BS_TEXTURED_MESHES ${BS_RESOURCE_DIR}/Models/Scenery/${name}.mesh)
+endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BS_ART}/rigs.json)
 add_custom_command(OUTPUT ${BS_MODEL_FILES} ${BS_PREFAB_FILES} ${BS_TEXTURED_MESHES}
   COMMAND meshgen ${BS_ART}/models.json ${BS_ART}/tiles.json ${BS_ART}/models.txt ${BS_ART}/prefabs.txt
@@ -76,6 +79,9 @@ bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json humans Textures/Skins)
 bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json cats Textures/Skins/cat)
 bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json cows Textures/Skins/cow)
 bs_json_key_outputs(BS_TEXTURE_FILES ${BS_ART}/skins.json characters Textures/Characters)
+foreach(name grass moon_dust rock earth earth_clouds moon mars planet_detail haze)
+  list(APPEND BS_TEXTURE_FILES ${BS_RESOURCE_DIR}/Textures/Scenery/${name}.png)
+endforeach()
 add_custom_command(OUTPUT ${BS_TEXTURE_FILES}
   COMMAND texgen ${BS_ART} ${BS_RESOURCE_DIR} ${BS_ART_PREVIEWS}
   DEPENDS texgen ${BS_ART}/tiles.json ${BS_ART}/tilestyles.json ${BS_ART}/chests.json ${BS_ART}/skins.json

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/render/SceneryShaders.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -239,6 +240,13 @@ std::map<std::string, std::shared_ptr<const Shader>> MakeBuiltins() {
     ground->defaults.push_back({"_WaterColor", glm::vec4(0.16f, 0.42f, 0.62f, 0.6f)});
     shaders["Ground"] = ground;
 
+    for (const SurfaceShaderSource& source : ScenerySurfaceShaders()) {
+        auto shader = std::make_shared<Shader>(*Make(source.name, source.body.c_str(), source.blend));
+        shader->renderQueue = source.renderQueue;
+        shader->cull = source.cull;
+        shader->defaults.insert(shader->defaults.end(), source.defaults.begin(), source.defaults.end());
+        shaders[source.name] = shader;
+    }
     auto glow = std::make_shared<Shader>(*Make("Glow", GLOW_BODY, BlendMode::ALPHA));
     glow->cull = CullMode::NONE;
     glow->defaults.push_back({"_Power", 1.5f});

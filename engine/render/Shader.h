@@ -45,7 +45,7 @@ struct Shader {
     // the rim, blended), "Ground" (lit, tinted
     // under "_WaterLevel"), "UI" (interface pictures: texture x colour x vertex colour, blended,
     // no depth, drawn in submission order; "_Grayscale" 1 greys the picture), "PFX" (colour
-    // correction of a whole frame). Throws std::invalid_argument naming an unknown shader.
+    // correction of a whole frame), and the scenery's (SceneryShaders.h). Throws std::invalid_argument naming an unknown shader.
     static std::shared_ptr<const Shader> Find(const std::string& name);
 };
 

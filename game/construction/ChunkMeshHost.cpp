@@ -56,11 +56,6 @@ void ChunkMeshHost::CreateMeshAroundStairs(int startX, int endX, int startY, int
     stairs->GetTransform().SetLocalPosition(glm::vec3(0.0f));
 }
 
-void ChunkMeshHost::MoveStairsDown(int rows) {
-    engine::Transform& transform = stairs->GetTransform();
-    transform.SetLocalPosition(transform.LocalPosition() - glm::vec3(0.0f, static_cast<float>(rows), 0.0f));
-}
-
 void ChunkMeshHost::Clear() {
     chunks.Clear();
     stairsMesh->Clear();

@@ -37,16 +37,15 @@ public:
     // Refills the stairs mesh from the box around the finished floor's stairs (ends exclusive) and
     // puts the "Stairs" object back at the window's origin, where those rows are now.
     void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ);
-    // Moves the "Stairs" object down with the world when a floor ends, so the finished floor's
-    // stairwell stays with its baked level instead of showing through the floor above.
-    void MoveStairsDown(int rows);
     // Empties chunks, stairs mesh and baked levels for a new location.
     void Clear();
 
     ChunkMeshes chunks;
     LevelBaker baker;
     std::shared_ptr<engine::Mesh> stairsMesh;
-    engine::GameObject* stairs = nullptr;  // shows stairsMesh
+    // Shows stairsMesh; the block world moves it down with the world when a floor ends, so the
+    // finished floor's stairwell stays with its baked level instead of showing through the floor above.
+    engine::GameObject* stairs = nullptr;
 
 private:
     // Switches off the live objects of the window's lowest `rows` rows, which a bake now draws.

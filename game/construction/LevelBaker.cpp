@@ -112,6 +112,11 @@ void LevelBaker::DestroyLowest() {
     if (onLowestDestroyed) onLowestDestroyed();
 }
 
+void LevelBaker::SetMaterials(std::shared_ptr<engine::Material> main, std::shared_ptr<engine::Material> translucent) {
+    if (main) main_ = std::move(main);
+    if (translucent) translucent_ = std::move(translucent);
+}
+
 void LevelBaker::ClearBottomFloors() {
     while (oldLevels_->ChildCount() > VISIBLE_LEVELS) DestroyLowest();
 }

@@ -48,6 +48,8 @@ public:
     // An older floor of the history (rows 0 to height - 1, written there by the scroll view) baked
     // as `level` beneath the lowest baked level; returns the new level.
     engine::GameObject* BakeHistoryFloor(const BuildWindow& window, int height, int level);
+    // The materials of levels baked from now on (the open location's blocks).
+    void SetMaterials(std::shared_ptr<engine::Material> main, std::shared_ptr<engine::Material> translucent);
     // Destroys the oldest levels beyond 40.
     void ClearBottomFloors();
     // Destroys every baked level; numbering starts over.

@@ -40,6 +40,7 @@ void MeshController::Awake() {
     }
     if (!paintingCreator) paintingCreator = GetComponent<PaintingCreator>();
     MakeMissingTemplates();
+    MakeSceneryMaterials();
     pool_ = std::make_unique<Pool<Bounce>>(*cube);
     customPool_ = std::make_unique<Pool<Bounce>>(*customCube);
     coinPool_ = std::make_unique<Pool<Coin>>(*coin);
@@ -87,6 +88,7 @@ void MeshController::Start() {
     customPool_->PrepopulateBlockPool(CUSTOM_BLOCKS);
     coinPool_->PrepopulateBlockPool(COINS);
     smokePool_->PrepopulateBlockPool(SMOKE_PUFFS);
+    MakeIslandMaterials();
 }
 
 void MeshController::Update() {

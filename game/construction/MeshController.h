@@ -15,6 +15,7 @@
 #include "game/construction/BlockWorldEvents.h"
 #include "game/construction/GameMode.h"
 #include "game/construction/Pool.h"
+#include "game/construction/SceneryObjects.h"
 #include "game/scene/Bounce.h"
 #include "game/scene/Coin.h"
 #include "game/scene/LandingListener.h"
@@ -68,6 +69,8 @@ public:
     const engine::GameObject* resourcePickup = nullptr;  // Pickup
     const engine::GameObject* smokePuff = nullptr;   // hides itself when its puff ends
 
+    // The scenery and the block materials of each location, set by the scene.
+    SceneryObjects scenery;
     // Shared block materials: falling plain cubes, blocks with their own mesh, see-through blocks
     // and doors (chosen per location).
     std::shared_ptr<engine::Material> main;
@@ -172,10 +175,38 @@ public:
     // planes put back.
     void Clear();
 
-    // The scenery planes move down by offset.
-    void TranslatePlanes(float offset);
+    // --- the Earth's and the Moon's scenery (MeshControllerScenery.cpp) ---
+    // A location opens: its block materials, ground, water or craters; asteroids off at once.
+    void LoadEarth();
+    void LoadMoon();
+    // The Earth's building rose through the clouds (and, in the scroll view, back below them with
+    // the ground at the height of floor `levels`).
+    void ShowClouds();
+    void HideClouds(int levels);
+    void ShowNextPlanet(int index);
+    void HideNextPlanet();
+    void ShowMoonGlow();
+    void HideGround();
+    void ShowAsteroids();
+    // Hides the asteroid belt, at once or letting asteroids well under way finish their paths.
+    void HideAsteroids(bool immediately);
+    void SetQualityShaders(const QualityShaders& quality);
+    // The scenery planes (ground and water, or the planet) move down by offset, and with withStairs
+    // the stairs mesh too.
+    void TranslatePlanes(float offset, bool withStairs = true);
     // Floors were skipped: the planes move by that many floor heights.
     void TranslatePlanesByFloors(int floors);
+    // The planes move as far as the baked levels are moved (the scroll view).
+    void TranslatePlanesAsOldLevels();
+    // The baked levels move up by height (with the camera and planes the other way), hiding the
+    // highest one shown or showing the lowest one hidden.
+    void TranslateOldLevels(int height, bool withCamera = true);
+    void ResetScrollings();
+    // Every baked level hidden from the top down is shown again.
+    void ShowOldLevels();
+    void ShowStairs(bool show);
+    // The planes move down by deltaY over 0.4 s, the stairs mesh staying.
+    void FixPlanes(float deltaY);
     // How far the scenery planes have been moved down in total.
     float PlanesTranslation() const { return planesTranslation_; }
 
@@ -204,6 +235,22 @@ public:
     const Pool<engine::GameObject>& SmokePool() const { return *smokePool_; }
 
 private:
+    void MakeSceneryMaterials();
+    void MakeIslandMaterials();
+    void UseLocationMaterials(int location);
+    // The ground's and islands' water line follows the water's height.
+    void UpdateWaterLevel();
+    // Late in the frame: the planet below and the next planet placed for the camera, the stars
+    // round it and the sky's colour for its height.
+    void UpdateSky();
+    void MoveAsteroidsDown(int rows);
+    // The "Stairs" object: the scene's, else the chunk meshes' own.
+    engine::GameObject* StairsObject() const;
+    // The camera's height above the ground, or above the planet once the ground is gone.
+    float Altitude(float eyeY) const;
+    // How far the Earth's sky has given way to space at that height (0 to 1).
+    float SpaceShare(float altitude) const;
+    engine::Color SkyColor(float altitude) const;
     void EmitStep(int count, float fallOffset);
     void StartHold();
     void StopHold();

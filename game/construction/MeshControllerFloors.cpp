@@ -42,8 +42,8 @@ void MeshController::EndOfTheLevel(int offset, int level) {
         if (smoke->ActiveSelf()) smoke->GetTransform().SetPosition(smoke->GetTransform().Position() - down);
     }
     if (cameraSmooth) cameraSmooth->ChangeY(static_cast<float>(offset));
-    TranslatePlanes(static_cast<float>(offset));
-    if (chunkMeshes) chunkMeshes->MoveStairsDown(offset);
+    TranslatePlanes(static_cast<float>(offset), true);
+    MoveAsteroidsDown(offset);
     ClearForNewLevel();
 }
 
@@ -58,12 +58,6 @@ void MeshController::CreateMeshAroundStairs(int startX, int endX, int startY, in
 
 void MeshController::SwapChunksContentAndDrawPreviousFloor(int offset, int level) {
     if (chunkMeshes) chunkMeshes->SwapChunksContentAndDrawPreviousFloor(offset, level);
-}
-
-void MeshController::TranslatePlanes(float offset) { planesTranslation_ += offset; }
-
-void MeshController::TranslatePlanesByFloors(int floors) {
-    TranslatePlanes(avgFloorHeight * static_cast<float>(floors));
 }
 
 void MeshController::StartOuterWallsSweep() {

@@ -222,6 +222,7 @@ void MeshController::MarkCell(int x, int row, int z) {
 void MeshController::RedrawChunk(int index) { dirtyChunks_.push_back(index); }
 
 void MeshController::LateUpdate() {
+    UpdateSky();
     if (!chunkMeshes) return;
     for (const glm::ivec3& cell : dirtyCells_) chunkMeshes->RedrawChunk(cell.x, cell.y, cell.z);
     for (int index : dirtyChunks_) chunkMeshes->RedrawChunk(index);

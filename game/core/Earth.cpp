@@ -4,6 +4,8 @@
 
 #include "engine/core/Ease.h"
 #include "engine/render/RenderSettings.h"
+#include "game/construction/MeshController.h"
+#include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
@@ -24,6 +26,8 @@ constexpr float DOWN_TWEEN_SECONDS = 0.5f;
 enum Music { GROUND = 0, ABOVE_CLOUDS = 1, MOON_IN_SIGHT = 2 };
 
 engine::Fog& Fog() { return engine::RenderSettings::Main().fog; }
+
+bool MoonUnlocked() { return Controller::game && Controller::game->IsMoonUnlocked(); }
 
 void SetFog(float start, float end) {
     Fog().start = start;
@@ -50,7 +54,14 @@ bool FogTarget(int n, float a, int openFrom, float& start, float& end) {
 }
 }  // namespace
 
+Earth::~Earth() {
+    downTween.Kill();
+    StopListening();
+}
+
 void Earth::Init() {
+    if (Controller::mesh) Controller::mesh->LoadEarth();
+    if (Controller::ui) Controller::ui->MarkMapLocation(0);
     engine::Fog& fog = Fog();
     fog.enabled = true;
     fog.colour = FOG_COLOUR;
@@ -78,6 +89,7 @@ void Earth::CalculateFogValue(int n) {
 void Earth::FloorFinished(int n) {
     if (n >= CLOUDS_FLOOR && !clouds) {
         clouds = true;
+        if (Controller::mesh) Controller::mesh->ShowClouds();
         Music(ABOVE_CLOUDS);
     }
     if (n >= FAR_FOG_FLOOR && !farFog) {
@@ -86,17 +98,20 @@ void Earth::FloorFinished(int n) {
     }
     if (n >= NEXT_PLANET_FLOOR && !nextPlanet) {
         nextPlanet = true;
+        if (Controller::mesh) Controller::mesh->ShowNextPlanet(0);
         Music(MOON_IN_SIGHT);
     }
     if (n >= MOON_FLOOR && !moonReached) {
         moonReached = true;
         if (Controller::ui) Controller::ui->HideGlobalProgress();
+        MoonReached();
     }
 }
 
 void Earth::FloorGoesDown(int n) {
     if (n < CLOUDS_FLOOR && clouds) {
         clouds = false;
+        if (Controller::mesh) Controller::mesh->HideClouds(n);
         Music(GROUND);
     }
     if (n <= FAR_FOG_FLOOR - 1 && farFog) {
@@ -110,6 +125,47 @@ void Earth::FloorGoesDown(int n) {
 void Earth::FloorGoesUp(int n) {
     FloorFinished(n);
     CalculateFogValueDown(n);
+}
+
+void Earth::MoonReached() {
+    if (MoonUnlocked()) {
+        ShowUnlockedMoon();
+        return;
+    }
+    ShowMoonPrice(controller.Points());
+    StopListening();
+    coinsListener_ = controller.AddPointsChangedListener([this](double points) {
+        if (!MoonUnlocked()) {
+            ShowMoonPrice(points);
+            return;
+        }
+        // Bought: the button says "play" from now on, and the coins need no watching.
+        StopListening();
+        ShowUnlockedMoon();
+    });
+}
+
+void Earth::ShowMoonPrice(double points) {
+    UIController* ui = Controller::ui;
+    if (!ui) return;
+    bool affordable = points >= LevelsController::MoonPrice;
+    ui->ShowMoonButton("<sprite=0>" + Extensions::ToKMB(LevelsController::MoonPrice), affordable,
+                       UIController::MapButtonSprite::BLUE);
+    affordable ? ui->ShowMapAlert() : ui->HideMapAlert();
+}
+
+void Earth::ShowUnlockedMoon() {
+    UIController* ui = Controller::ui;
+    if (!ui) return;
+    ui->ShowMoonButton(Controller::localization ? Controller::localization->PLAY : "play", true,
+                       UIController::MapButtonSprite::GREEN);
+    ui->HideMapAlert();
+}
+
+void Earth::StopListening() {
+    if (coinsListener_ < 0) return;
+    controller.RemovePointsChangedListener(coinsListener_);
+    coinsListener_ = -1;
 }
 
 void Earth::CalculateFogValueDown(int n) {

@@ -7,9 +7,12 @@ namespace game {
 
 class LevelsController;
 
-// The Earth's flow: the fog closes in over floors 290 to 299 and opens again up to 310, the music
-// changes above the clouds (300) and with the Moon in sight (600), and at 1000 the milestone bar
-// goes. Each change is made once per flow; the scroll view can take the cloud and fog changes back.
+// The Earth's flow: the fog closes in over floors 290 to 299 and opens again up to 310, the building
+// rises through the clouds at 300 (the planet and its clouds below, other music), the Moon comes
+// into view at 600, and at 1000 the milestone bar goes and the way to the Moon is offered on the map
+// for MoonPrice coins. Each change is made once per flow; the scroll view can take the cloud and fog
+// changes back. The flow lives from one location load to the next and lets go of its coin listener
+// and fog tween when it goes.
 class Earth : public LocationFlow {
 public:
     static constexpr int CLOUDS_FLOOR = 300;
@@ -17,8 +20,8 @@ public:
     static constexpr int NEXT_PLANET_FLOOR = 600;
     static constexpr int MOON_FLOOR = 1000;
 
-    explicit Earth(const LevelsController& controller) : controller(controller) {}
-    ~Earth() override { downTween.Kill(); }
+    explicit Earth(LevelsController& controller) : controller(controller) {}
+    ~Earth() override;
 
     void Init() override;
     void AddBlock(int levelsCount) override;
@@ -26,7 +29,7 @@ public:
     void FloorGoesDown(int levelsCount) override;
     void FloorGoesUp(int levelsCount) override;
 
-    const LevelsController& controller;
+    LevelsController& controller;
     bool nextPlanet = false;
     bool clouds = false;
     bool farFog = false;
@@ -40,6 +43,13 @@ private:
     void CalculateFogValue(int levelsCount);
     // The same for the scroll view, by whole floors.
     void CalculateFogValueDown(int levelsCount);
+    // The Moon's button on the map: its price until it is bought, then "play".
+    void MoonReached();
+    void ShowMoonPrice(double points);
+    void ShowUnlockedMoon();
+    void StopListening();
+
+    int coinsListener_ = -1;
 };
 
 }  // namespace game

@@ -115,7 +115,11 @@ void GameController::ChangeLocation(int index) {
 }
 
 void GameController::MoonClicked() {
-    if (IsMoonUnlocked()) ChangeLocation(MOON);
+    if (IsMoonUnlocked()) {
+        ChangeLocation(MOON);
+    } else if (Controller::levels) {
+        Controller::levels->TryToBuyMoon();
+    }
 }
 
 void GameController::UnlockMoon() {

@@ -17,6 +17,8 @@ LevelsController::LevelsController() : saveExecutor(std::make_unique<engine::Ser
 
 // Saves still queued are written before the controller goes; what they post back is dropped.
 LevelsController::~LevelsController() {
+    // The flow goes first: it lets go of its listeners on this controller, which must still be whole.
+    locationFlow.reset();
     alive.reset();
     saveExecutor.reset();
     if (Controller::levels == this) Controller::levels = nullptr;

@@ -78,6 +78,11 @@ public:
     // The open location's flow: it hears every landed block and finished floor. None until a
     // location is set up.
     std::unique_ptr<LocationFlow> locationFlow;
+    // The price of the way to the Moon, offered on the map from the Earth's 1000th floor.
+    static constexpr double MoonPrice = 1e48;
+    // The map's Moon button while the Moon is locked: with enough coins it is bought (the coins
+    // go, the location is added), without, nothing happens. The player enters it with another press.
+    void TryToBuyMoon();
 
     // --- purse ---
     double points = 0;

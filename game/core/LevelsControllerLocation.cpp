@@ -125,8 +125,8 @@ void LevelsController::LoadLocation(LocationSettings& location) {
     locationTiers = location.index == 0 ? "tiers_earth" : "tiers_moon";
     // The location's character skins come before its first character.
     if (Controller::skins) Controller::skins->LoadLocationSkins(location.index);
-    locationFlow = location.index == 0 ? std::make_unique<Earth>(*this) : nullptr;
-    if (locationFlow) locationFlow->Init();
+    locationFlow = LocationFlow::ForLocation(location.index, *this);
+    locationFlow->Init();
     RestorePurse(location);
     RestoreCharacters(location);
     CalculateHoldSpeed();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace game {
+
+class LevelsController;
 
 // How a location's surroundings change as its building grows: the level controller holds one flow
 // for the open location and tells it of every landed block, finished floor and scroll-view step.
@@ -18,6 +22,9 @@ public:
     // The scroll view moved down or up to that floor.
     virtual void FloorGoesDown(int levelsCount) = 0;
     virtual void FloorGoesUp(int levelsCount) = 0;
+
+    // The flow of a location: the Earth's for 0, the Moon's for 1.
+    static std::unique_ptr<LocationFlow> ForLocation(int index, LevelsController& controller);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 }
 
 namespace game {
@@ -165,6 +166,15 @@ public:
     // --- location loading, offline earnings and the shop ---
     // The displays below have default bodies that show nothing, so a display without them (a
     // test's, one still being built) needs no code for them.
+    // The block material of the open location, for the sample blocks the display shows.
+    virtual void UpdateBlocksMaterial(const std::shared_ptr<engine::Material>& /*material*/) {}
+    // The map screen's buttons: which location is the current one (0 the Earth, 1 the Moon), the
+    // Moon's button with its text, enabled or not and in which colour, and the map button's badge.
+    enum class MapButtonSprite { BLUE, GREEN };
+    virtual void MarkMapLocation(int /*location*/) {}
+    virtual void ShowMoonButton(const std::string& /*text*/, bool /*enabled*/, MapButtonSprite /*sprite*/) {}
+    virtual void ShowMapAlert() {}
+    virtual void HideMapAlert() {}
     // Empties the queue strip and hides the resource counters before a location is loaded.
     virtual void Reset() {}
     // The loading screen, shown while the time is asked for.

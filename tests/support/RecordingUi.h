@@ -154,6 +154,13 @@ public:
                         std::to_string(milestoneId) + ")");
     }
     void HideGlobalProgress() override { calls.push_back("HideGlobalProgress"); }
+    void MarkMapLocation(int location) override { calls.push_back("MarkMapLocation(" + std::to_string(location) + ")"); }
+    void ShowMoonButton(const std::string& text, bool enabled, MapButtonSprite sprite) override {
+        calls.push_back("ShowMoonButton(" + text + ", " + (enabled ? "enabled" : "disabled") + ", " +
+                        (sprite == MapButtonSprite::BLUE ? "BLUE" : "GREEN") + ")");
+    }
+    void ShowMapAlert() override { calls.push_back("ShowMapAlert"); }
+    void HideMapAlert() override { calls.push_back("HideMapAlert"); }
     void ShowNextLandmarkText(int floors) override {
         calls.push_back("ShowNextLandmarkText(" + std::to_string(floors) + ")");
     }

@@ -2,7 +2,7 @@
 //   meshgen MODELS.json TILES.json MODELS.txt PREFABS.txt RESOURCE_DIR [RIGS.json]
 // writes RESOURCE_DIR/Models/Blocks/<name>.mesh for every model and prefab, the textured models
 // (the chest template) under their own paths, and with RIGS.json the characters: their parts,
-// whole figures and rigs with clips. The two lists are the names other data refers to; a model
+// whole figures and rigs with clips, and the scenery meshes (SceneryMeshes.h). The two lists are the names other data refers to; a model
 // missing from its list, or a listed name without a model, is an error.
 #include <filesystem>
 #include <iostream>
@@ -16,6 +16,7 @@
 #include "tools/artcommon/TileTable.h"
 #include "tools/meshgen/ModelSource.h"
 #include "tools/meshgen/RigSource.h"
+#include "tools/meshgen/SceneryMeshes.h"
 
 namespace tools {
 
@@ -49,6 +50,7 @@ int Run(int argc, char** argv) {
     if (argc == 7) {
         for (const Rig& rig : ReadRigSource(argv[6])) WriteRig(rig, argv[5]);
     }
+    WriteSceneryMeshes(argv[5]);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 //   Textures/Chests/<name>         chest textures (chests.json)
 //   Textures/Skins/[cat/|cow/]<name> character skins (skins.json)
 //   Textures/Characters/<name>     character pictures (characters in skins.json)
+//   Textures/Scenery/<name>        ground, rock, planets, clouds and glow (SceneryTextures.h)
 // and into PREVIEW_DIR enlarged previews for looking at (never loaded by the game).
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "tools/texgen/ChestTextures.h"
 #include "tools/texgen/PaintingAtlas.h"
 #include "tools/texgen/PngFile.h"
+#include "tools/texgen/SceneryTextures.h"
 
 namespace tools {
 
@@ -56,6 +58,7 @@ int Run(int argc, char** argv) {
 
     WriteChestTextures(art / "chests.json", resources / "Textures/Chests", previews);
     WriteCharacterArt(art / "skins.json", resources / "Textures", previews);
+    WriteSceneryTextures(resources / "Textures", previews);
     return 0;
 }
 
