@@ -26,10 +26,10 @@ namespace app {
 namespace {
 
 constexpr float PLANET_RADIUS = 150.0f;  // before the planet system's scale
-constexpr float NEXT_PLANET_RADIUS = 170.0f;
+constexpr float NEXT_PLANET_RADIUS = 150.0f;
 constexpr int ASTEROIDS = 12;
 constexpr float ROCK_SIZE = 9.0f;
-constexpr int STARS = 900;
+constexpr int STARS = 2400;
 constexpr float STAR_DISTANCE = 9000.0f;
 
 struct Island {
@@ -63,10 +63,13 @@ engine::MeshRenderer* Show(engine::GameObject* object, std::shared_ptr<engine::M
     return renderer;
 }
 
-// A sphere whose top stands at the origin, so a planet scaled about its object stays below it.
+// A sphere whose top stands at the origin, so a planet scaled about its object stays below it. It
+// is turned so that a point of its equator is on top: from above one sees land and sea, not a pole.
 engine::MeshData PlanetBelow(float radius) {
-    engine::MeshData mesh = engine::Primitives::Sphere(radius, 64, 32);
-    for (glm::vec3& p : mesh.positions) p.y -= radius;
+    engine::MeshData mesh = engine::Primitives::Sphere(radius, 96, 48);
+    auto turn = [](const glm::vec3& p) { return glm::vec3(p.x, p.z, -p.y); };
+    for (glm::vec3& p : mesh.positions) p = turn(p) - glm::vec3(0.0f, radius, 0.0f);
+    for (glm::vec3& n : mesh.normals) n = turn(n);
     mesh.RecalculateBounds();
     return mesh;
 }
@@ -88,7 +91,7 @@ engine::MeshData StarField() {
         glm::vec3 at = random.OnUnitSphere() * STAR_DISTANCE;
         glm::vec3 side = glm::normalize(glm::cross(at, std::abs(at.y) < 0.9f * STAR_DISTANCE ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
         glm::vec3 up = glm::normalize(glm::cross(side, at));
-        float size = random.Range(6.0f, 16.0f);
+        float size = random.Range(9.0f, 26.0f);
         float shade = random.Range(0.35f, 1.0f);
         glm::vec3 s = side * size, u = up * size;
         engine::Primitives::AppendQuad(mesh, {{at - s - u, at + s - u, at - s + u, at + s + u}}, {0, 0}, {1, 1},
@@ -152,6 +155,7 @@ game::PlanetSystem* BuildPlanetSystem(engine::Scene& scene) {
     planets->clouds = scene.CreateObject("Clouds", planets->planet);
     auto clouds = Made("Clouds", "clouds");
     clouds->SetTexture("_MainTex", Picture("earth_clouds"));
+    clouds->SetTexture("_DetailTex", detail);
     Show(planets->clouds, std::make_shared<engine::Mesh>(PlanetBelow(PLANET_RADIUS * 1.012f), "clouds"), clouds);
     planets->glow = scene.CreateObject("Glow", system);
     auto haze = Made("Haze", "glow");

@@ -39,20 +39,21 @@ uniform vec4 _SkyColor;
 const char* const WATER_BODY = R"(
 void main() {
     vec2 p = v_world.xz;
-    vec2 d1 = vec2(0.8, 0.6), d2 = vec2(-0.5, 0.866), d3 = vec2(0.2, -0.98);
-    float w1 = cos(dot(p, d1) * 0.35 + _Time * 1.1);
-    float w2 = cos(dot(p, d2) * 0.61 + _Time * 1.7);
-    float w3 = cos(dot(p, d3) * 1.37 + _Time * 2.3);
-    vec2 slope = d1 * (w1 * 0.05) + d2 * (w2 * 0.045) + d3 * (w3 * 0.03);
+    vec2 d1 = vec2(0.8, 0.6), d2 = vec2(-0.5, 0.866), d3 = vec2(0.2, -0.98), d4 = vec2(-0.94, -0.34);
+    float w1 = cos(dot(p, d1) * 0.23 + _Time * 0.9);
+    float w2 = cos(dot(p, d2) * 0.41 + _Time * 1.3);
+    float w3 = cos(dot(p, d3) * 0.97 + _Time * 2.1);
+    float w4 = cos(dot(p, d4) * 1.73 + _Time * 2.9);
+    vec2 slope = d1 * (w1 * 0.03) + d2 * (w2 * 0.03) + d3 * (w3 * 0.025) + d4 * (w4 * 0.02);
     vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 toEye = normalize(bs_CameraPos - v_world);
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     float shade = ShadowFactor(1.0);
-    vec3 water = mix(_DeepColor.rgb, _ShallowColor.rgb, 0.5 + 0.25 * w2 + 0.15 * w3);
+    vec3 water = mix(_DeepColor.rgb, _ShallowColor.rgb, 0.5 + 0.08 * (w1 + w2) + 0.05 * (w3 + w4));
     vec3 light = bs_Ambient.rgb + bs_LightColor.rgb * max(dot(n, -bs_LightDir), 0.0) * (0.4 + 0.6 * shade);
-    vec3 colour = mix(water * light, _SkyColor.rgb, clamp(0.2 + fresnel * 0.7, 0.0, 1.0));
+    vec3 colour = mix(water * light, _SkyColor.rgb, clamp(0.15 + fresnel * 0.7, 0.0, 1.0));
     vec3 halfway = normalize(toEye - bs_LightDir);
-    colour += bs_LightColor.rgb * pow(max(dot(n, halfway), 0.0), 140.0) * 0.9 * shade;
+    colour += bs_LightColor.rgb * pow(max(dot(n, halfway), 0.0), 160.0) * 0.8 * shade;
     fragColor = vec4(Fogged(colour), 1.0);
 }
 )";
@@ -102,11 +103,16 @@ void main() {
 // The cloud layer: white cover from the picture's alpha, drifting east with "_Time", lit by the sun.
 const char* const CLOUDS_BODY = R"(
 uniform float _Time;
+uniform sampler2D _DetailTex;
 void main() {
-    vec4 cover = texture(_MainTex, v_uv + vec2(_Time * 0.0015, 0.0));
+    vec2 uv = v_uv + vec2(_Time * 0.0015, 0.0);
+    vec4 cover = texture(_MainTex, uv);
+    // Close up the cover frays into puffs, from a finer picture tiled over it.
+    float puffs = texture(_DetailTex, uv * 48.0).r;
+    float alpha = smoothstep(0.25, 0.75, cover.a * (0.55 + 0.9 * puffs));
     vec3 n = normalize(v_normal);
     vec3 lit = cover.rgb * (bs_Ambient.rgb * 0.7 + bs_LightColor.rgb * max(dot(n, -bs_LightDir), 0.0));
-    fragColor = vec4(lit, cover.a * _Color.a);
+    fragColor = vec4(lit, alpha * _Color.a);
 }
 )";
 
@@ -134,7 +140,7 @@ std::vector<SurfaceShaderSource> ScenerySurfaceShaders() {
          {{"_WaterLevel", 0.0f}, {"_WaterDepth", 0.5f}, {"_WaterColor", Rgba(0.16f, 0.45f, 0.62f, 0.75f)},
           {"_SandColor", Rgba(0.86f, 0.78f, 0.55f)}}},
         {"Water", std::string(WATER_UNIFORMS) + WATER_BODY, BlendMode::OPAQUE, RenderQueue::GEOMETRY,
-         {{"_Time", 0.0f}, {"_ShallowColor", Rgba(0.18f, 0.62f, 0.78f)}, {"_DeepColor", Rgba(0.05f, 0.30f, 0.55f)},
+         {{"_Time", 0.0f}, {"_ShallowColor", Rgba(0.20f, 0.56f, 0.72f)}, {"_DeepColor", Rgba(0.07f, 0.33f, 0.56f)},
           {"_SkyColor", Rgba(0.72f, 0.90f, 1.0f)}}},
         {"WaterLow", std::string(WATER_UNIFORMS) + WATER_LOW_BODY, BlendMode::OPAQUE, RenderQueue::GEOMETRY,
          {{"_Time", 0.0f}, {"_ShallowColor", Rgba(0.18f, 0.62f, 0.78f)}, {"_DeepColor", Rgba(0.05f, 0.30f, 0.55f)},

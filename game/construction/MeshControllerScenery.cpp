@@ -31,8 +31,8 @@ constexpr int FIRST_MILESTONE_END = 300;
 // Islands closer to the water line than this would tint without end (one over their height).
 constexpr float FLATTEST_ISLAND = 0.05f;
 // Where the next planet hangs: along the camera's view, raised toward the top of the picture.
-constexpr float NEXT_PLANET_RISE = 0.3f;
-constexpr float NEXT_PLANET_SIDE = 0.1f;
+constexpr float NEXT_PLANET_RISE = 0.19f;
+constexpr float NEXT_PLANET_SIDE = 0.07f;
 constexpr float NEXT_PLANET_DISTANCE = 2200.0f;
 // Heights above the ground over which the sky deepens, then gives way to space.
 constexpr float HIGH_SKY_FROM = 600.0f, HIGH_SKY_TO = 1400.0f;

@@ -89,7 +89,7 @@ Canvas Earth() {
         float latitude = std::abs(v - 0.5f) * 2.0f;  // 0 at the equator, 1 at the poles
         float wet = Wrapped(noise, u, v, 12, 4, 2, 2.0f);
         Colour ocean = Mix(Colour(0.04f, 0.18f, 0.45f), Colour(0.10f, 0.38f, 0.66f), Ramp(0.25f, 0.52f, land));
-        Colour ground = Mix(Colour(0.73f, 0.62f, 0.38f), Colour(0.22f, 0.48f, 0.18f), Ramp(0.35f, 0.65f, wet));
+        Colour ground = Mix(Colour(0.70f, 0.60f, 0.38f), Colour(0.20f, 0.46f, 0.17f), Ramp(0.22f, 0.45f, wet));
         ground = Mix(ground, Colour(0.42f, 0.38f, 0.30f), Ramp(0.72f, 0.85f, land));  // mountains
         Colour c = land > 0.54f ? Mix(Colour(0.80f, 0.74f, 0.52f), ground, Ramp(0.54f, 0.58f, land)) : ocean;
         c = Mix(c, Colour(0.93f, 0.96f, 0.98f), Ramp(0.80f, 0.90f, latitude + 0.05f * land));  // ice
@@ -102,7 +102,7 @@ Canvas EarthClouds() {
     return Paint(1024, 512, [&](float u, float v) {
         float cover = Wrapped(noise, u + 0.03f * std::sin(v * 12.0f), v, 8, 6, 1, 2.0f);
         float bands = 0.5f + 0.5f * std::cos((v - 0.5f) * PI * 6.0f);
-        float alpha = Ramp(0.48f - 0.08f * bands, 0.72f, cover);
+        float alpha = Ramp(0.56f - 0.08f * bands, 0.8f, cover);
         return glm::vec4(1.0f, 1.0f, 1.0f, alpha);
     });
 }
@@ -141,7 +141,8 @@ Canvas PlanetDetail() {
 Canvas Haze() {
     return Paint(256, 256, [](float u, float v) {
         float r = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 2.0f;
-        return glm::vec4(1.0f, 1.0f, 1.0f, std::pow(std::max(0.0f, 1.0f - r), 1.8f));
+        // A veil: strongest at the middle, never hiding what lies behind it.
+        return glm::vec4(1.0f, 1.0f, 1.0f, 0.28f * std::pow(std::max(0.0f, 1.0f - r), 1.8f));
     });
 }
 
