@@ -106,6 +106,8 @@ public:
     const Pool<Npc>& CowPool() const { return *cowPool_; }
     // Blocks until every search posted so far has ended (tests and teardown only; the game never waits).
     void WaitForSearches();
+    // The executor the searches run on: a test keeps it busy to see that the main thread goes on.
+    engine::SerialExecutor& SearchExecutor() { return *executor_; }
 
 private:
     void SetCell(int x, int z, int code);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <future>
 #include <string>
 
 #include "tests/game/scene/NpcFixture.h"
@@ -98,8 +99,14 @@ TEST_F(NpcControllerTest, CatsComeFromTheirOwnPoolWhichGrowsForASecondCat) {
 
 TEST_F(NpcControllerTest, AFirstWalkIsSearchedOffTheMainThreadAndEndsOnAFreeCell) {
     npcs->GenerateMapAndFreeCellsByBlockSequence(*Floor({0, 0}, {9, 9}, {{"wall", 5, 1, 0}, {"wall", 5, 1, 1}}));
+    // The executor is held busy: frames go on while the search waits behind it, and no path comes.
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    npcs->SearchExecutor().Post([opened] { opened.wait(); });
     Npc* npc = Spawn(1, 1);
-    EXPECT_TRUE(npc->Path().empty());  // nothing yet: the search runs on the executor
+    Run(0.5);
+    EXPECT_TRUE(npc->Path().empty());
+    gate.set_value();
     Deliver();
     ASSERT_FALSE(npc->Path().empty());
     EXPECT_TRUE(npc->isGenerated);
