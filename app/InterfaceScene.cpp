@@ -71,7 +71,6 @@ engine::Camera* MakeOverlayCamera(engine::Scene& scene) {
     camera->clearFlags = engine::ClearFlags::SOLID_COLOR;
     camera->backgroundColor = engine::Color::Clear();
     camera->orthographic = true;
-    camera->orthographicSize = 10.0f;
     camera->depth = 50.0f;
     return camera;
 }

@@ -41,6 +41,10 @@ void TutorialController::Initialize(bool showTeacher) {
     if (foreground) foreground->SetActive(true);
     if (camera) {
         camera->GetTransform().SetPosition(CAMERA_POSITION);
+        glm::ivec2 screen = engine::Camera::ScreenSize();
+        if (screen.x > 0) {
+            camera->orthographicSize = engine::Canvas::REFERENCE_WIDTH / (2.0f * STAGE_UNIT) * screen.y / screen.x;
+        }
         // A second Initialize by the same holder keeps the one picture it has.
         if (meshImage && !meshImage->Texture()) meshImage->Attach(*camera);
     }

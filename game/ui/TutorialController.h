@@ -50,6 +50,9 @@ public:
     static constexpr float FADE_TIME = 0.3f;
     static constexpr const char* TEACHER_SKIN = "girl_miner";
     static constexpr glm::vec3 CAMERA_POSITION{0.0f, 60.0f, -50.0f};
+    // Interface units in one unit of the teacher's stage, on every screen: the stage is as wide
+    // as the interface, so the teacher's places sit where the cloud's do on a tall phone too.
+    static constexpr float STAGE_UNIT = 100.0f;
 
     // --- set by the scene ---
     engine::GameObject* foreground = nullptr;  // the overlay's layer, on while it is held

@@ -26,6 +26,18 @@ void ExpectMatchesReference(const engine::Image& image, const std::string& folde
     }
 }
 
+engine::WindowConfig PictureWindow(const std::string& title, int width, int height) {
+    engine::WindowConfig config;
+    config.title = title;
+    config.width = width;
+    config.height = height;
+    config.resizable = false;
+    config.highDpi = false;
+    config.vsync = false;
+    config.hidden = true;
+    return config;
+}
+
 int DifferingPixels(const engine::Image& a, const engine::Image& b, int tolerance) {
     int differing = 0;
     for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); i += 4) {

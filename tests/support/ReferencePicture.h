@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 
 namespace testing_support {
@@ -12,6 +13,10 @@ namespace testing_support {
 // reference instead. A mismatch writes the picture beside the test programs as
 // render-actual-<name>.png and fails the test, naming both.
 void ExpectMatchesReference(const engine::Image& image, const std::string& folder, const std::string& name);
+
+// A hidden window of exactly that many pixels, drawing as fast as it can: the pictures compared
+// with references do not depend on the desktop's scale or refresh.
+engine::WindowConfig PictureWindow(const std::string& title, int width, int height);
 
 // Pixels of two pictures of one size whose colour differs by more than tolerance in a channel.
 int DifferingPixels(const engine::Image& a, const engine::Image& b, int tolerance);

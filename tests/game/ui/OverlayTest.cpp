@@ -76,6 +76,23 @@ TEST_F(OverlayTest, ScenesTakeTheOverlayOneAtATimeFirstInFirstOut) {
     EXPECT_EQ(overlay->camera->targetTexture, nullptr) << "the picture is released with the overlay";
 }
 
+// The teacher's places are in stage units of 100 interface units: the camera's view is as wide as
+// the interface (1125 units) whatever the screen's shape, so she stays on a tall phone's screen.
+TEST_F(OverlayTest, TheTeachersStageIsAsWideAsTheInterfaceOnEveryScreen) {
+    const struct {
+        int width, height;
+        float halfHeight;
+    } screens[] = {{540, 960, 10.0f}, {1080, 2340, 12.1875f}, {1536, 2048, 7.5f}};
+    const glm::ivec2 before = engine::Camera::ScreenSize();
+    for (const auto& screen : screens) {
+        engine::Camera::SetScreenSize(screen.width, screen.height);
+        overlay->Initialize(true);
+        EXPECT_FLOAT_EQ(overlay->camera->orthographicSize, screen.halfHeight) << screen.width << "x" << screen.height;
+        overlay->Release();
+    }
+    engine::Camera::SetScreenSize(before.x, before.y);
+}
+
 TEST_F(OverlayTest, AScenePausingBeforeItTakesTheStageStillHoldsTheOverlay) {
     bool endA = false, endB = false;
     overlay->Do(Scene("gathering", &endA, 0.3f));  // like a scene that waits for its frames first

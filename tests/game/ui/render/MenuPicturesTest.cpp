@@ -35,15 +35,7 @@ protected:
     // balance, the player's language, and a game a while in: three types open, the fourth next.
     void Use(Screen screen, Localization::Lang lang, const char* table) {
         size = screen;
-        engine::WindowConfig config;
-        config.title = "menu pictures";
-        config.width = screen.width;
-        config.height = screen.height;
-        config.resizable = false;
-        config.highDpi = false;
-        config.vsync = false;
-        config.hidden = true;
-        window = engine::Window::Create(config);
+        window = engine::Window::Create(testing_support::PictureWindow("menu pictures", screen.width, screen.height));
         renderer = engine::CreateGlRenderer(*window);
         engine::Camera::SetScreenSize(screen.width, screen.height);
 
