@@ -16,11 +16,13 @@ void Darker::Awake() {
 }
 
 void Darker::Show(const engine::Color& colour) {
+    // Switched on first: a dimmer that has never been on wakes now, and its waking must not whiten
+    // the tint given here.
+    GetGameObject().SetActive(true);
     if (engine::Graphic* picture = Picture()) {
         picture->color = engine::Color(colour.r, colour.g, colour.b, 1.0f);
         picture->alpha = 0.0f;
     }
-    GetGameObject().SetActive(true);
     alpha = SHOWN_ALPHA;
     sign = 1.0f;
     stepping_ = true;

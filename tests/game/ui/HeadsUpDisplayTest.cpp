@@ -154,7 +154,8 @@ TEST_F(HeadsUpDisplayTest, ATapChallengePopupOpensOverItsOwnColourOnlyWhenTheQue
     Frames(1);
     ASSERT_TRUE(DimmerShown());
     engine::Color winColor = DimmerColor();
-    EXPECT_NE(winColor, engine::Color::Black());
+    EXPECT_EQ(winColor, engine::Color::Parse("#1E5A2C"))
+        << "the dimmer's first showing keeps its tint";
     EXPECT_EQ(hud->Popup().ShownButtons(), 2);
     EXPECT_EQ(music.lowered, 1);
 
