@@ -25,6 +25,9 @@ void DesktopShortcuts::Update() {
         game::TypeFloor* type = levels->current && levels->current->index >= 0 ? levels->current : &levels->Type(0);
         levels->ClickUpgrade(type, game::UpgradeSource::FAST);
     }
+    if (engine::Input::GetKeyDown(engine::KeyCode::S)) levels->ViewClicked();
+    if (engine::Input::GetKeyDown(engine::KeyCode::DOWN)) levels->GoDown();
+    if (engine::Input::GetKeyDown(engine::KeyCode::UP)) levels->GoUp();
 }
 
 void DesktopShortcuts::PressPopup() {

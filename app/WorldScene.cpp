@@ -41,13 +41,13 @@ namespace {
 constexpr int PAINTINGS_IN_ATLAS = 63;  // the 8 x 8 atlas less its frame tile
 
 // What touches tell the level controller. A tap counts only in the tap challenge; a drag only in
-// the scroll view, which the game does not have yet, so it reaches nothing.
+// scroll mode, where it steps the view a floor down or up.
 class TouchToLevels : public game::TouchInputHost {
 public:
     explicit TouchToLevels(game::LevelsController& levels) : levels(levels) {}
     void Tap() override { levels.Tap(); }
     void TryToChangeFastBuildIcons() override { levels.TryToChangeFastBuildIcons(); }
-    void CheckDrowLevels() override {}
+    void CheckDrowLevels() override { levels.CheckDrowLevels(); }
 
 private:
     game::LevelsController& levels;

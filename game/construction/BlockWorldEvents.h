@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/construction/GameMode.h"
 #include "game/foundation/BlockInfo.h"
 
 namespace game {
@@ -33,6 +34,22 @@ public:
     virtual void EndOuterWallsSweep() = 0;
     // Points the camera at the centre of the floor grid.
     virtual void SetCameraToCenter() = 0;
+
+    // The scroll view of older floors.
+    // Switches the block world's building mode (SCROLL while the view shows an older floor).
+    virtual void SetMode(GameMode mode) = 0;
+    // Before a redraw: the custom blocks and characters are handed out in order, doors let go.
+    virtual void HideCustomBlocks() = 0;
+    // After a redraw: what was not handed out again goes back, and every chunk is rebuilt.
+    virtual void TurnOffFast() = 0;
+    // The baked levels move up by height rows (with the camera and planes the other way).
+    virtual void TranslateOldLevels(int height, bool withCamera) = 0;
+    // The planes move as far as the baked levels are moved.
+    virtual void TranslatePlanesAsOldLevels() = 0;
+    // Destroys the objects kept with the floor.
+    virtual void ClearForNewLevel() = 0;
+    // Bakes window rows 0 to height - 1 as history floor `level`, beneath the lowest baked level.
+    virtual void DrawTwoHistoryFloors(int height, int level) = 0;
 };
 
 }  // namespace game

@@ -56,6 +56,10 @@ void ChunkMeshHost::CreateMeshAroundStairs(int startX, int endX, int startY, int
     stairs->GetTransform().SetLocalPosition(glm::vec3(0.0f));
 }
 
+void ChunkMeshHost::DrawTwoHistoryFloors(int height, int level) {
+    baker.BakeHistoryFloor(sequence_.window, height, level);
+}
+
 void ChunkMeshHost::Clear() {
     chunks.Clear();
     stairsMesh->Clear();

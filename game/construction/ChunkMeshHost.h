@@ -37,6 +37,9 @@ public:
     // Refills the stairs mesh from the box around the finished floor's stairs (ends exclusive) and
     // puts the "Stairs" object back at the window's origin, where those rows are now.
     void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ);
+    // Bakes window rows 0 to height - 1 (an older floor of the history the scroll view wrote there)
+    // as `level` beneath the lowest baked level.
+    void DrawTwoHistoryFloors(int height, int level);
     // Empties chunks, stairs mesh and baked levels for a new location.
     void Clear();
 

@@ -169,7 +169,7 @@ public:
     // (y is not used: the grid holds one floor).
     Door* GetAsDoor(int x, int y, int z) const;
     // Destroys the objects kept with the floor.
-    void ClearForNewLevel();
+    void ClearForNewLevel() override;
     // Empties the world for another location: every pooled object is put away, the objects kept
     // with the floor are destroyed, the chunk meshes and baked floors emptied and the scenery
     // planes put back.
@@ -197,10 +197,10 @@ public:
     // Floors were skipped: the planes move by that many floor heights.
     void TranslatePlanesByFloors(int floors);
     // The planes move as far as the baked levels are moved (the scroll view).
-    void TranslatePlanesAsOldLevels();
+    void TranslatePlanesAsOldLevels() override;
     // The baked levels move up by height (with the camera and planes the other way), hiding the
     // highest one shown or showing the lowest one hidden.
-    void TranslateOldLevels(int height, bool withCamera = true);
+    void TranslateOldLevels(int height, bool withCamera = true) override;
     void ResetScrollings();
     // Every baked level hidden from the top down is shown again.
     void ShowOldLevels();
@@ -227,6 +227,14 @@ public:
     void SetOuterWalls(float progress) override;
     void EndOuterWallsSweep() override;
     void SetCameraToCenter() override;
+    void SetMode(GameMode newMode) override { mode = newMode; }
+    void HideCustomBlocks() override;
+    void TurnOffFast() override;
+    void DrawTwoHistoryFloors(int height, int level) override;
+    // The blocks still dropping in (or thrown off) disappear: the view left the floor being built.
+    void HideFallingBlocks();
+    // The baked levels beyond 40 are destroyed (leaving scroll mode).
+    void ClearBottomFloors();
 
     const Pool<Bounce>& CubePool() const { return *pool_; }
     const Pool<Bounce>& CustomPool() const { return *customPool_; }

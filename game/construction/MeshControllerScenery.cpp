@@ -18,7 +18,9 @@
 #include "game/construction/MeshController.h"
 #include "game/core/PlanetSystem.h"
 #include "game/scene/Asteroids.h"
+#include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
+#include "game/scene/NpcController.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -290,6 +292,34 @@ void MeshController::ShowOldLevels() {
         if (level.ActiveSelf()) break;
         level.SetActive(true);
     }
+}
+
+void MeshController::HideCustomBlocks() {
+    customPool_->TurnFast(true);
+    if (npcs) npcs->TurnFast(true);
+    ReleaseDoors();
+}
+
+void MeshController::TurnOffFast() {
+    customPool_->TurnFast(false);
+    if (npcs) npcs->TurnFast(false);
+    for (int chunk = 0; chunk < 8; ++chunk) RedrawChunk(chunk);
+}
+
+void MeshController::HideFallingBlocks() {
+    for (Pool<Bounce>* pool : {pool_.get(), customPool_.get()}) {
+        for (Bounce* drop : *pool) {
+            if (drop->GetGameObject().ActiveSelf() && drop->IsRunning()) drop->GetGameObject().SetActive(false);
+        }
+    }
+}
+
+void MeshController::DrawTwoHistoryFloors(int height, int level) {
+    if (chunkMeshes) chunkMeshes->DrawTwoHistoryFloors(height, level);
+}
+
+void MeshController::ClearBottomFloors() {
+    if (chunkMeshes) chunkMeshes->baker.ClearBottomFloors();
 }
 
 void MeshController::ShowStairs(bool show) { SetActive(StairsObject(), show); }

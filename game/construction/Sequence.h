@@ -136,6 +136,35 @@ public:
     };
     HistorySnapshot SnapshotHistory() const;
 
+    // --- the scroll view of older floors (SequenceScroll.cpp) ---
+    // The lower and the shown floor of a redraw, kept as storage for the next ones.
+    struct HistoryLevels {
+        std::shared_ptr<FloorType> previous;
+        std::shared_ptr<FloorType> current;
+    };
+    HistoryLevels shownLevels;    // of the last scroll redraw
+    HistoryLevels historyLevels;  // of the last history-floor bake
+    int maxDrawnFloorHeight = 0;  // the tallest floor shown since scroll mode was last left
+
+    // Rebuilds floor `current` above floor `previous` (null for none) in the window, its first
+    // `count` blocks placed; toUp tells the step's direction. withTrim marks the return to the
+    // floor under construction (its closing ceiling then trims and bakes as in building),
+    // addCurrentToHistory appends `current` to the history, withPrev redraws the top rows of the
+    // floor below too on that return, withGlobalTranslation moves the planes with the baked levels.
+    void Draw(const std::shared_ptr<FloorSettings>& previous, const std::shared_ptr<FloorSettings>& current, bool toUp,
+              int count = 99999, bool withTrim = false, bool addCurrentToHistory = false, bool withPrev = false,
+              bool withGlobalTranslation = false);
+    // Bakes history floor `current` (number `level`) beneath the lowest baked level, unless a
+    // level as low was baked already.
+    void DrawHistorical(const std::shared_ptr<FloorSettings>& previous, const std::shared_ptr<FloorSettings>& current,
+                        int level);
+    // Leaving scroll mode (false): the generator's next placement must not write into the floor
+    // being built. true changes nothing.
+    void SetScrolling(bool enabled);
+    void ResetScrolling() { shownLevels = {}; }
+    // The row count of the floor in view.
+    int CurrentLevelHeight() const;
+
     // The lowest baked level was destroyed: the lowest history level baked rises by one.
     void MinusOneChild() {
         if (lowestLevel != INT_MAX) ++lowestLevel;
@@ -145,6 +174,18 @@ public:
     void MarkInnerColumn(int x, int z, int from, int to);
 
 private:
+    // Empties rows from..to-1 (cut to the window) and zeroes every inner mark.
+    void ClearCubesAndInner(int from, int to);
+    // The unfinished window's newest stream leaves it: the floor below shows whole again.
+    void DropUnfinishedFloor();
+    // Places `settings` into `storage` (or reuses `held` when it already shows them) and keeps a
+    // copy of its floor tiles for the next combining.
+    std::shared_ptr<FloorType> Placed(const std::shared_ptr<FloorType>& held, const std::shared_ptr<FloorType>& storage,
+                                      const std::shared_ptr<FloorSettings>& settings, bool& reused);
+    static void RestoreFloor(FloorType& floor);
+    // The top two rows of the lower floor under a redrawn one: walls and solid furniture placed at
+    // row `row0` and up, the ceiling in row `ceilingRow`.
+    void DrawLowerTop(FloorType& lower, int rowShift, int offsetField, int ceilingRow);
     void DrawInfo(BlockInfo info, bool isLast, bool allowTrim = true);
     bool StartBulkFloor(const BulkCallbacks& callbacks);
     void PlaceBulkBlock(bool objects, bool characters, const BulkCallbacks& callbacks);

@@ -196,7 +196,7 @@ public:
 
     // --- what the block world reads ---
     int LevelsCount() const override { return levelsCount; }
-    bool IsScrollMode() const override { return false; }
+    bool IsScrollMode() const override { return isScrollMode; }
     bool IsSpeedBoostOn() const override { return speedFeature.isEnabled; }
     bool IsDoubleSpeedOn() const override { return doubleSpeedFeature.isEnabled; }
     bool IsHoldManagerOn() const override { return holdManagerFeature.IsOn(); }
@@ -380,10 +380,47 @@ public:
     // Builds count floors at once of the best type the resources pay for.
     void AddFloors(int count);
 
+    // --- scroll mode (LevelsControllerScroll.cpp) ---
+    // Where the view left the top, and the blocks owed to the floors after it on a return.
+    struct FloorsScrollSettings {
+        double lastEllapsed = 0;
+        int lastSequenceIndex = 0;
+        int lastFloor = 0;
+        int remainingForNextFloors = 0;
+        int lastOffset = 0;
+    };
+    enum class ScrollMode { ENTER = 0, SCROLL_UP = 1, SCROLL_DOWN = 2, UP_TO_TOP = 3, EXIT = 4 };
+    bool isScrollMode = false;
+    FloorsScrollSettings scrollSettings;
+    // The view button: in scroll mode below the top it returns to the top, at the top it leaves
+    // scroll mode; otherwise it enters it.
+    void ViewClicked();
+    // A drag moved the camera: past a floor's height up or two rows down, the view steps a floor.
+    void CheckDrowLevels();
+    // The view is below the floor under construction: building waits and nothing is saved.
+    bool IsBelowTheTop() const;
+    // One floor down or up in scroll mode, as a drag past a floor's boundary steps it (the desktop's
+    // arrow keys step so too).
+    void GoDown();
+    void GoUp();
+
     // The random draws of the level controller; tests seed it.
     engine::Random random{0x1e7e15u};
 
 private:
+    // --- scroll mode (private) ---
+    void GoUpToTop();
+    // The top floor is finished and blocks are owed: the next queued floor is built at once.
+    bool BuildOwedFloor(int& counter);
+    void ShowFloor(const FloorSettings& floor);
+    void LeaveTheTop();
+    // The return to the floor under construction left blocks over: owed to the next floors when
+    // some are queued.
+    int SettleOwedBlocks(int placed, bool renewTime);
+    // Whole blocks built in the game time since the view left the top (capped at the largest int).
+    int BlocksSinceTheViewLeft() const;
+    void SetScrollInput(bool enabled);
+
     int64_t startTimestamp = NO_TIME;
     double ellapsedTime = 0;
     int loadGeneration = 0;  // a newer load abandons the one still waiting for the time

@@ -226,7 +226,8 @@ void LevelsController::ResumeAfterPause() {
                 if (gap > maxPauseTime) {
                     if (mode == GameMode::TAP) HideTapChallenge();
                     ellapsedTime = total;
-                    if (!IsScrollMode()) {
+                    // Below the top the return to it builds the time away; at the top it is built now.
+                    if (!IsBelowTheTop()) {
                         AddFloorsInPause(gap, true);
                         FloorsReached();
                     }

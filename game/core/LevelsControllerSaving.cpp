@@ -44,7 +44,9 @@ void LevelsController::SaveAll() {
     Sequence* sequence = Controller::sequence;
     GameController* game = Controller::game;
     if (!sequence || !game || savingProcess) return;
-    if (IsScrollMode()) {
+    // Below the top the window shows an older floor: its stream is not the building's. At the top
+    // building goes on in scroll mode too, and is saved.
+    if (IsBelowTheTop()) {
         ScheduleSavingProgress();
         return;
     }
@@ -71,7 +73,7 @@ void LevelsController::ForceSave() {
     // A save still queued holds an older state: it is written first, never after this one.
     WaitForSaves();
     savingProgress.Cancel();
-    if (IsScrollMode()) return;
+    if (IsBelowTheTop()) return;
     Sequence::HistorySnapshot snapshot = sequence->SnapshotHistory();
     SettingsV2 root = game->Save(Save(std::move(snapshot.floors), snapshot.index), DoubleSpeedLeft());
     if (std::optional<int> mirror = PersistentManager::Save(root)) LastProgressForAndroid = *mirror;

@@ -11,6 +11,7 @@
 #include "game/core/Milestones.h"
 #include "game/ui/OfflineProgress.h"
 #include "game/ui/PullCoinType.h"
+#include "game/ui/ScrollIcon.h"
 
 namespace engine {
 class GameObject;
@@ -166,6 +167,11 @@ public:
     // --- location loading, offline earnings and the shop ---
     // The displays below have default bodies that show nothing, so a display without them (a
     // test's, one still being built) needs no code for them.
+    // Scroll mode: the screen's interface slides away or back (the view button stays when
+    // withEye is false), and the view button shows its picture with a counter (0: none).
+    virtual void HideScreenUI(bool /*withEye*/) {}
+    virtual void ShowScreenUI(bool /*withEye*/) {}
+    virtual void SetScrollIcon(ScrollIcon /*icon*/, int /*counter*/) {}
     // The block material of the open location, for the sample blocks the display shows.
     virtual void UpdateBlocksMaterial(const std::shared_ptr<engine::Material>& /*material*/) {}
     // The map screen's buttons: which location is the current one (0 the Earth, 1 the Moon), the

@@ -49,6 +49,27 @@ public:
     void StartOuterWallsSweep() override {
         if (world) world->StartOuterWallsSweep();
     }
+    void SetMode(game::GameMode mode) override {
+        if (world) world->SetMode(mode);
+    }
+    void HideCustomBlocks() override {
+        if (world) world->HideCustomBlocks();
+    }
+    void TurnOffFast() override {
+        if (world) world->TurnOffFast();
+    }
+    void TranslateOldLevels(int height, bool withCamera) override {
+        if (world) world->TranslateOldLevels(height, withCamera);
+    }
+    void TranslatePlanesAsOldLevels() override {
+        if (world) world->TranslatePlanesAsOldLevels();
+    }
+    void ClearForNewLevel() override {
+        if (world) world->ClearForNewLevel();
+    }
+    void DrawTwoHistoryFloors(int height, int level) override {
+        if (world) world->DrawTwoHistoryFloors(height, level);
+    }
     void SetOuterWalls(float progress) override {
         if (world) world->SetOuterWalls(progress);
     }

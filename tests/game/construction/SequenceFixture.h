@@ -61,6 +61,18 @@ public:
     void SetOuterWalls(float progress) override { progresses.push_back(progress); }
     void EndOuterWallsSweep() override { calls.push_back("sweep end"); }
     void SetCameraToCenter() override { calls.push_back("camera centre"); }
+    void SetMode(GameMode mode) override { calls.push_back(mode == GameMode::SCROLL ? "mode scroll" : "mode other"); }
+    void HideCustomBlocks() override { calls.push_back("fast on"); }
+    void TurnOffFast() override { calls.push_back("fast off"); }
+    void TranslateOldLevels(int height, bool withCamera) override {
+        calls.push_back("old levels " + std::to_string(height) + (withCamera ? " with camera" : ""));
+    }
+    void TranslatePlanesAsOldLevels() override { calls.push_back("planes as old levels"); }
+    void ClearForNewLevel() override { calls.push_back("clear objects"); }
+    void DrawTwoHistoryFloors(int height, int level) override {
+        calls.push_back("history bake " + std::to_string(height) + " level " + std::to_string(level));
+        if (window) baked[level] = VisibleCells(*window, 0, height);
+    }
 
     size_t Count(const std::string& prefix) const {
         size_t n = 0;
