@@ -49,6 +49,9 @@ void LevelsController::Clear() {
     previousBonusCharacters.clear();
     previousTapCharacters.clear();
     lastBonusFloorCharacter = nullptr;
+    // The floor's character places point into the characters list, which a load replaces.
+    allNpcs.clear();
+    currentNpcIndex = 0;
 }
 
 void LevelsController::RestorePurse(const LocationSettings& location) {

@@ -254,6 +254,17 @@ TEST_F(LevelsFixture, OwnedCharactersTakePlacesBeforePlainOnes) {
     EXPECT_NE(levels->IsItBonus(), nullptr);
 }
 
+// A cleared location hands out none of its last floor's character places: the characters they
+// point at are replaced by the next location's.
+TEST_F(LevelsFixture, ClearedLocationKeepsNoCharacterPlaces) {
+    Own("banker", -1, CharacterBoost::MONEY_BOOST, 1);
+    levels->UpdateProfit(2, 0);
+    levels->Clear();
+    levels->characters.clear();
+    EXPECT_EQ(levels->IsItBonus(), nullptr);
+    EXPECT_EQ(levels->IsItBonus(), nullptr);
+}
+
 TEST_F(LevelsFixture, HoldSpeedRisesWithSpeedCharacters) {
     while (Type(0).pump < 3) Type(0).Pump();  // hold speed 40
     levels->current = &Type(0);
