@@ -265,14 +265,19 @@ TEST_F(Loader, PrefabWithoutMeshIsAnError) {
 namespace game {
 namespace {
 
-// The shipped content loads whole: every palette, layout, block kind and character.
+// The shipped content loads whole: every palette, layout, block kind and character, with nothing
+// standing in for a missing piece.
 TEST(ShippedContent, LoadsWithoutErrors) {
     engine::Resources::SetRoot(BS_RESOURCE_DIR);
     Controller::localization = nullptr;
     Localization localization;
     ResourcesController resources;
     resources.localization = &localization;
+    tests::LogCapture log;
     ASSERT_NO_THROW(resources.Load());
+    for (const auto& entry : log.Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::WARNING) << entry.message;
+    }
     EXPECT_TRUE(resources.floors.count("hall"));
     EXPECT_TRUE(resources.blocks.count("error"));
     for (const auto& [type, names] : resources.allLayouts.types) {
