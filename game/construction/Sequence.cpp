@@ -211,6 +211,7 @@ void Sequence::Clear() {
     last = nullptr;
     offset = 1;
     lowestLevel = INT_MAX;
+    heldTrim.reset();
     // A location switch in the middle of a floor must not carry its row bookkeeping, bonus
     // objects or camera turn into the next location.
     levelsHeights.clear();

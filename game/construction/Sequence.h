@@ -190,7 +190,9 @@ private:
     bool StartBulkFloor(const BulkCallbacks& callbacks);
     void PlaceBulkBlock(bool objects, bool characters, const BulkCallbacks& callbacks);
     void EndBulk(int placed);
-    void ReplayStream(FloorType* below, bool isLast, bool nextIsLast, int count);
+    void ReplayStream(FloorType* below, bool isLast, bool whole, int count);
+    void DrawUnderRecent(const std::shared_ptr<FloorSettings>& settings, bool isFirst);
+    void ReleaseHeldTrim();
     void SwapLevels();
     void FillInnerCurrent();
     void DrawFloor();
@@ -199,6 +201,14 @@ private:
     void KnockOff(int x, int row, int z);
     bool Store(const BlockInfo& info, int row);
     engine::Random& Rng() const;
+
+    // The trim of the floor under the newest two in a redraw, held until the floor above it is
+    // placed and replays its closing block, as in building.
+    struct HeldTrim {
+        bool createMesh = false;
+        int level = 0;
+    };
+    std::optional<HeldTrim> heldTrim;
 
     MapGenerator& map_;
     LevelsControllerEvents levelsController_;

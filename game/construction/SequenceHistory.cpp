@@ -27,7 +27,11 @@ void Sequence::DrawHistory(std::vector<std::shared_ptr<FloorSettings>> floorQueu
         bool isLast = i == count - 1;
         // The newest floor counts only once a block of it was handed out.
         if (!(isLast && lastFloorCount == 0) && levels) levels->PlusLevel();
-        Draw(floorsHistory[i], isLast, i == count - 2, lastFloorCount, i == 0);
+        if (i == count - 3) {
+            DrawUnderRecent(floorsHistory[i], i == 0);
+        } else {
+            Draw(floorsHistory[i], isLast, i == count - 2, lastFloorCount, i == 0);
+        }
     }
     if (count == 1 && last) map_.height = last->size.y;
     if (count >= 1 && levels) {
@@ -45,6 +49,8 @@ void Sequence::Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast,
     if (recent) {
         last = map_.PrepareNextLevelSync(settings);
         FillInnerCurrent();
+        if (world) world->SetupNpcController();
+        if (levels) levels->UpdateProfit(map_.cur->npcCount, last->index);
         // The build order merges the shared level of the two floors itself, as in building. A
         // second merge is not harmless: it finds the upper tiles already carried into the lower
         // ceiling and opens the ceiling under the upper floor's stairs.
@@ -67,23 +73,47 @@ void Sequence::Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast,
 
 // The floor below the newest is recorded whole without objects; the newest replays its first
 // count blocks with their objects, and its closing ceiling block trims and bakes as in building.
-void Sequence::ReplayStream(FloorType* below, bool isLast, bool nextIsLast, int count) {
-    if (world) world->SetupNpcController();
-    if (levels) levels->UpdateProfit(map_.cur->npcCount, last->index);
+void Sequence::ReplayStream(FloorType* below, bool isLast, bool whole, int count) {
     sequence = MapGenerator::RegenerateSequence(*last, below);
     index = 0;
     const std::vector<BlockInfo> stream = *sequence;
-    const int end = nextIsLast ? static_cast<int>(stream.size()) : count;
+    const int end = whole ? static_cast<int>(stream.size()) : count;
     for (BlockInfo block : stream) {
         if (index >= end) break;
         ++index;
-        if (block.mask & BlockOrderMask::FIRST_OF_THE_FLOOR) block.level = levels ? levels->LevelsCount() : 0;
+        const bool closing = (block.mask & BlockOrderMask::FIRST_OF_THE_FLOOR) != 0;
+        if (closing) block.level = levels ? levels->LevelsCount() : 0;
         DrawInfo(block, isLast, true);
+        if (closing && !isLast) ReleaseHeldTrim();
         if (isLast && (block.mask & BlockOrderMask::LAST) && !isPreparing) {
             Prepare();
             break;  // the next floor's stream, if any, is current now
         }
     }
+    if (!isLast) ReleaseHeldTrim();
+}
+
+// The floor under the newest two is recorded from its own stream and placed in full, as it was
+// built: its stairwell is meshed when the floor above closes its ceiling, with that floor's
+// stairs, and the stairs mesh shows it until the newest floor closes the ceiling in turn. A save
+// taken in between must come back with that stairwell, and the fast placement leaves out the
+// blocks inside the floor that the stairs mesh shows.
+void Sequence::DrawUnderRecent(const std::shared_ptr<FloorSettings>& settings, bool isFirst) {
+    Analytics::SendCurrentFloor(settings->ToString());
+    std::shared_ptr<FloorType> below = last;
+    last = map_.PrepareNextLevelSync(settings);
+    FillInnerCurrent();
+    ReplayStream(below.get(), false, true, 0);
+    levelsHeights.push_back(last->size.y - 1);
+    offset += last->size.y - 1;
+    heldTrim = HeldTrim{below != nullptr || isFirst, levels ? levels->LevelsCount() : 0};
+}
+
+void Sequence::ReleaseHeldTrim() {
+    if (!heldTrim) return;
+    HeldTrim trim = *heldTrim;
+    heldTrim.reset();
+    Trim(true, trim.createMesh, trim.level);
 }
 
 void Sequence::DrawInfo(BlockInfo info, bool isLast, bool allowTrim) {

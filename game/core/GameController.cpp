@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/core/LevelsController.h"
 #include "game/core/LocalSettings.h"
 #include "game/core/Milestones.h"
@@ -25,11 +26,13 @@ void GameController::Awake() { Controller::game = this; }
 
 void GameController::Start() {
     Analytics::Initialization();
-    LocalSettings::Get();
+    LocalSettings& local = LocalSettings::Get();
+    engine::Time::SetTargetFrameRate(TARGET_FRAME_RATE);
     // A save naming a layout or palette the game data lacks cannot be redrawn: it counts as damaged.
     LoadGame(PersistentManager::Load([](const SettingsV2& loaded) {
         if (Controller::resources) SaveChecks::CheckNames(loaded, *Controller::resources);
     }));
+    if (local.Quality() == 1) StartRoutine(FPSTest());
 }
 
 void GameController::SetHard(int gems) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "game/core/SettingsV2.h"
 
 namespace game {
@@ -22,8 +23,10 @@ public:
     ~GameController() override;
 
     void Awake() override;
-    // The start-up: device preferences, the save (or a new game) and the last location.
+    // The start-up: device preferences, the frame-rate target, the save (or a new game), the
+    // last location, and the frame-rate test when the quality is high.
     void Start() override;
+    static constexpr int TARGET_FRAME_RATE = 300;
 
     // --- gems ---
     int Hard() const { return hard; }
@@ -76,6 +79,10 @@ public:
     void LoadedCloudSaving(SettingsV2 cloud);
 
 private:
+    // Samples the frames of five seconds of play, five seconds in, and lowers the graphics
+    // quality when over 30 percent of them took longer than 0.04 seconds.
+    engine::Routine FPSTest();
+
     SettingsV2 settings;
     int locationIndex = 0;
     int hard = 0;

@@ -37,6 +37,11 @@ std::filesystem::path PersistentManager::SavingPath() { return engine::DataPath:
 std::filesystem::path PersistentManager::TempSavingPath() { return engine::DataPath::Persistent() / "temp_saving"; }
 std::filesystem::path PersistentManager::CloudSavingPath() { return engine::DataPath::Persistent() / "cloud_saving"; }
 
+PersistentManager::Writer PersistentManager::write = [](const std::filesystem::path& path,
+                                                        const std::vector<uint8_t>& bytes) {
+    engine::AtomicFile::Write(path, bytes);
+};
+
 void PersistentManager::SetReporter(SaveReporter* target) { reporter = target; }
 
 void PersistentManager::ResetRun() {
@@ -65,9 +70,9 @@ std::optional<int> PersistentManager::Save(const SettingsV2& settings) {
     try {
         EncodedSave encoded = SaveEncoder::Encode(settings);
         SaveCipher::Apply(encoded.bytes);
-        engine::AtomicFile::Write(TempSavingPath(), encoded.bytes);
+        write(TempSavingPath(), encoded.bytes);
         CheckWritten(TempSavingPath(), encoded.stringCount, encoded.tableSize);
-        engine::AtomicFile::Write(SavingPath(), encoded.bytes);
+        write(SavingPath(), encoded.bytes);
         double now = time.load();
         if (now - lastCloudSaveTime <= CLOUD_PERIOD) return std::nullopt;
         lastCloudSaveTime = now;

@@ -65,6 +65,10 @@ public:
     static void SetReporter(SaveReporter* reporter);
     // Starts the run's bookkeeping again: no cloud mirror yet, no full-disk alert shown (tests).
     static void ResetRun();
+    // Writes a whole save file atomically (engine::AtomicFile::Write); tests put a failing writer
+    // here to play a full disk, which cannot be made for real without a disk to fill.
+    using Writer = std::function<void(const std::filesystem::path&, const std::vector<uint8_t>&)>;
+    static Writer write;
 
 private:
     static void CheckWritten(const std::filesystem::path& path, int stringCount, uint32_t tableSize);

@@ -23,6 +23,7 @@
 #include "game/core/LevelsController.h"
 #include "game/core/PersistentManager.h"
 #include "game/core/Ticks.h"
+#include "game/foundation/BlockOrderMask.h"
 #include "game/foundation/Controller.h"
 #include "tests/support/BuildingLines.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +39,7 @@ struct Building {
     std::vector<std::string> window;
     std::map<int, std::vector<std::string>> baked;
     std::vector<game::FloorSettings> history;
+    std::vector<std::string> stairs;
     int floors = 0;
     double points = 0;
     int index = 0;
@@ -116,22 +118,20 @@ protected:
     }
     Building Look() const {
         const game::Sequence& sequence = *game::Controller::sequence;
-        Building seen{tests::WindowLines(sequence), bakes->baked, {}, Levels().levelsCount, Levels().points, sequence.index};
+        Building seen{tests::WindowLines(sequence), bakes->baked, {}, bakes->stairs.Seen(), Levels().levelsCount,
+                      Levels().points, sequence.index};
         for (const auto& floor : sequence.floorsHistory) seen.history.push_back(*floor);
         return seen;
     }
+    void ExpectTheReloadShowsWhatWasBuilt(const std::string& moment);
     void Queue(int type, int count) {
         for (int i = 0; i < count; ++i) Levels().ClickAddToQueue(&Levels().Type(type), nullptr, game::AddToQueueSource::FAST);
     }
 };
 
-TEST_F(SaveScenario, AReloadRedrawsTheBuildingThatWasBuilt) {
-    engine::Random::Shared().Seed(5);
-    Start(true);
-    ASSERT_TRUE(RunUntil([&] { return Levels().levelsCount >= 12; }, 60 * 60 * 30));
-    // Halfway through a floor, where a save mostly finds the building.
-    const game::Sequence& live = *game::Controller::sequence;
-    RunUntil([&] { return live.index >= live.GetSequenceLength() / 2; }, 60 * 30 * 10);
+// Saves what is built now, closes the game and opens it again on the same folder, paused, and
+// compares what a player sees with what was there before.
+void SaveScenario::ExpectTheReloadShowsWhatWasBuilt(const std::string& moment) {
     Settle();
     Levels().ForceSave();
     Building before = Look();
@@ -139,19 +139,51 @@ TEST_F(SaveScenario, AReloadRedrawsTheBuildingThatWasBuilt) {
 
     Start(false, true);
     Building after = Look();
-    EXPECT_EQ(after.history, before.history);
-    EXPECT_EQ(after.floors, before.floors);
-    EXPECT_EQ(after.index, before.index);
-    EXPECT_DOUBLE_EQ(after.points, before.points);
-    EXPECT_TRUE(after.window == before.window) << tests::Difference(before.window, after.window);
+    EXPECT_EQ(after.history, before.history) << moment;
+    EXPECT_EQ(after.floors, before.floors) << moment;
+    EXPECT_EQ(after.index, before.index) << moment;
+    EXPECT_DOUBLE_EQ(after.points, before.points) << moment;
+    EXPECT_TRUE(after.window == before.window) << moment << tests::Difference(before.window, after.window);
+    EXPECT_FALSE(before.stairs.empty()) << moment;
+    EXPECT_TRUE(after.stairs == before.stairs) << moment << ", stairs mesh" << tests::Difference(before.stairs, after.stairs);
     int compared = 0;
     for (const auto& [level, rows] : after.baked) {
         auto built = before.baked.find(level);
-        ASSERT_NE(built, before.baked.end()) << "level " << level << " was not built before the reload";
-        EXPECT_TRUE(rows == built->second) << "level " << level << tests::Difference(built->second, rows);
+        ASSERT_NE(built, before.baked.end()) << moment << ": level " << level << " was not built before the reload";
+        EXPECT_TRUE(rows == built->second) << moment << ": level " << level << tests::Difference(built->second, rows);
         ++compared;
     }
-    EXPECT_GE(compared, before.floors - 3) << "the reload bakes the floors below the newest two";
+    EXPECT_GE(compared, before.floors - 3) << moment << ": the reload bakes the floors below the newest two";
+}
+
+// The newest floor's first blocks carry up the ceiling of the floor below; until the last of them
+// is handed out that floor is not closed, and the stairs mesh still shows the floor under it.
+bool BeforeTheCeilingBelowCloses(const game::Sequence& sequence) {
+    if (!sequence.sequence || sequence.index == 0) return false;
+    const std::vector<game::BlockInfo>& stream = *sequence.sequence;
+    for (int i = 0; i < static_cast<int>(stream.size()); ++i) {
+        if (stream[i].mask & game::BlockOrderMask::FIRST_OF_THE_FLOOR) return sequence.index <= i;
+    }
+    return false;
+}
+
+// A building comes back as it was built, whether it was saved before the newest floor closed the
+// ceiling below it or halfway through that floor, and building goes on from a reload.
+TEST_F(SaveScenario, AReloadRedrawsTheBuildingThatWasBuilt) {
+    engine::Random::Shared().Seed(5);
+    Start(true);
+    ASSERT_TRUE(RunUntil([&] { return Levels().levelsCount >= 12; }, 60 * 60 * 30));
+    ASSERT_TRUE(RunUntil([&] { return BeforeTheCeilingBelowCloses(*game::Controller::sequence); }, 60 * 30 * 10));
+    ExpectTheReloadShowsWhatWasBuilt("before the ceiling below closed");
+    Stop();
+
+    Start(true);
+    const int floors = Levels().levelsCount;
+    ASSERT_TRUE(RunUntil([&] {
+        const game::Sequence& live = *game::Controller::sequence;
+        return Levels().levelsCount > floors && live.index >= live.GetSequenceLength() / 2;
+    }, 60 * 30 * 10));
+    ExpectTheReloadShowsWhatWasBuilt("halfway through a floor");
 }
 
 // Ten minutes away with one floor queued behind the current one: the rest of the current floor

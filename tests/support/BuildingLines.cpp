@@ -31,6 +31,29 @@ std::vector<std::string> WindowLines(const game::Sequence& sequence) {
     return lines;
 }
 
+void StairsRecord::Mesh(const game::BuildWindow& window, int startX, int endX, int startY, int endY, int startZ,
+                        int endZ) {
+    cells.clear();
+    drop = 0;
+    for (int x = startX; x < endX; ++x) {
+        for (int row = startY; row < endY; ++row) {
+            for (int z = startZ; z < endZ; ++z) {
+                const game::BlockInfo& cell = window.Cell(x, row, z);
+                if (cell.HasBlock()) cells.push_back({x, row, z, cell.name});
+            }
+        }
+    }
+}
+
+std::vector<std::string> StairsRecord::Seen() const {
+    std::vector<std::string> seen;
+    for (const Cell& cell : cells) {
+        seen.push_back(std::to_string(cell.x) + "," + std::to_string(cell.row - drop) + "," + std::to_string(cell.z) + " " +
+                       cell.name);
+    }
+    return seen;
+}
+
 std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
     std::string text;
     int shown = 0;

@@ -18,8 +18,28 @@ std::vector<std::string> WindowLines(const game::Sequence& sequence);
 // Lines of one window missing from the other, for a readable failure.
 std::string Difference(const std::vector<std::string>& expected, const std::vector<std::string>& actual);
 
+// What the stairs mesh shows: every filled cell of the box it was made from (inner marks do not
+// count there), at the window row it stands at now that the world moved down since.
+class StairsRecord {
+public:
+    // The stairs mesh was made from window cells from..to (ends exclusive).
+    void Mesh(const game::BuildWindow& window, int startX, int endX, int startY, int endY, int startZ, int endZ);
+    // The world moved down by `rows`, the stairs mesh with it.
+    void Drop(int rows) { drop += rows; }
+    void Clear() { cells.clear(); }
+    std::vector<std::string> Seen() const;
+
+private:
+    struct Cell {
+        int x, row, z;
+        std::string name;
+    };
+    std::vector<Cell> cells;
+    int drop = 0;
+};
+
 // Stands between a build sequence and its block world (when there is one) and keeps the rows of
-// every finished floor from `fromLevel` up as they are baked, by level.
+// every finished floor from `fromLevel` up as they are baked, by level, and the stairs mesh.
 class BakeRecorder : public game::BlockWorldEvents {
 public:
     BakeRecorder(const game::Sequence& sequence, game::BlockWorldEvents* world) : sequence(sequence), world(world) {}
@@ -35,9 +55,11 @@ public:
         if (world) world->SetupNpcController();
     }
     void CreateMeshAroundStairs(int startX, int endX, int startY, int endY, int startZ, int endZ) override {
+        stairs.Mesh(sequence.window, startX, endX, startY, endY, startZ, endZ);
         if (world) world->CreateMeshAroundStairs(startX, endX, startY, endY, startZ, endZ);
     }
     void EndOfTheLevel(int offset, int level) override {
+        stairs.Drop(offset);
         if (world) world->EndOfTheLevel(offset, level);
     }
     void RedrawChunk(int index) override {
@@ -84,6 +106,7 @@ public:
     game::BlockWorldEvents* world;
     int fromLevel = 0;
     std::map<int, std::vector<std::string>> baked;
+    StairsRecord stairs;
 };
 
 }  // namespace tests

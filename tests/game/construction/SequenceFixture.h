@@ -9,6 +9,7 @@
 #include "game/construction/LevelEvents.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "tests/game/construction/GeneratorFixture.h"
+#include "tests/support/BuildingLines.h"
 
 namespace game::testing {
 
@@ -32,7 +33,8 @@ inline std::vector<std::string> VisibleCells(const BuildWindow& window, int from
 // Records what the build sequence asks of the block world, one line per call.
 class RecordingBlockWorld : public BlockWorldEvents {
 public:
-    // When set, every bake keeps what can be seen of the rows it bakes, by level.
+    // When set, every bake keeps what can be seen of the rows it bakes, by level, and the stairs
+    // mesh what it shows.
     const BuildWindow* window = nullptr;
     std::map<int, std::vector<std::string>> baked;
 
@@ -45,6 +47,7 @@ public:
         calls.push_back("stairs mesh " + std::to_string(startX) + ".." + std::to_string(endX) + " " +
                         std::to_string(startY) + ".." + std::to_string(endY) + " " + std::to_string(startZ) + ".." +
                         std::to_string(endZ));
+        if (window) stairs.Mesh(*window, startX, endX, startY, endY, startZ, endZ);
     }
     void SwapChunksContentAndDrawPreviousFloor(int offset, int level) override {
         calls.push_back("bake " + std::to_string(offset) + " level " + std::to_string(level));
@@ -52,6 +55,7 @@ public:
     }
     void EndOfTheLevel(int offset, int level) override {
         calls.push_back("end " + std::to_string(offset) + " level " + std::to_string(level));
+        stairs.Drop(offset);
     }
     void RedrawChunk(int index) override { calls.push_back("chunk " + std::to_string(index)); }
     void CreateBlockWithoutFall(BlockInfo info, bool isNpc) override {
@@ -80,6 +84,7 @@ public:
         return n;
     }
 
+    tests::StairsRecord stairs;  // what the stairs mesh shows, when `window` is set
     std::vector<std::string> calls;
     std::vector<float> progresses;
     std::vector<std::string> placed;

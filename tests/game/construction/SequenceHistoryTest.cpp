@@ -12,12 +12,12 @@ namespace {
 using testing::SequenceFixture;
 using testing::VisibleCells;
 
-// The window as text from a row up: every filled cell and every inner mask, with the row
+// The window as text: every filled cell and every inner mask, with the row
 // bookkeeping.
-std::vector<std::string> Snapshot(const Sequence& sequence, int fromRow = 0) {
+std::vector<std::string> Snapshot(const Sequence& sequence) {
     std::vector<std::string> lines;
     for (int x = 0; x < BuildWindow::WIDTH; ++x) {
-        for (int row = fromRow; row < BuildWindow::ROWS; ++row) {
+        for (int row = 0; row < BuildWindow::ROWS; ++row) {
             for (int z = 0; z < BuildWindow::DEPTH; ++z) {
                 const BlockInfo& cell = sequence.window.Cell(x, row, z);
                 if (!cell.HasBlock()) continue;
@@ -26,7 +26,7 @@ std::vector<std::string> Snapshot(const Sequence& sequence, int fromRow = 0) {
             }
         }
     }
-    for (int row = fromRow; row < BuildWindow::ROWS; ++row) {
+    for (int row = 0; row < BuildWindow::ROWS; ++row) {
         for (int z = 0; z < BuildWindow::DEPTH; ++z) {
             if (sequence.window.Inner(row, z)) {
                 lines.push_back("inner " + std::to_string(row) + "," + std::to_string(z) + " " +
@@ -65,18 +65,16 @@ void Build(SequenceFixture& f, int floors, int blocksIntoNewest) {
 
 // A saved location drawn again comes out as it was built: the same window, marks and position.
 // While the newest floor has not closed the ceiling below it, row 0 still shows the top row of the
-// floor under that one, which the redraw places the fast way: blocks its ceiling hides are left
-// out there (and out of its bake), so only the rows above are compared in that state.
+// floor under that one, which the redraw places in full as it was built.
 TEST(SequenceHistoryTest, ARedrawReproducesTheLiveWindow) {
     struct Case {
         int floors;
         int blocksIntoNewest;  // the box's carried ceiling is 16 blocks
-        int fromRow;
-    } cases[] = {{3, 30}, {1, 20}, {4, 17}, {2, 0, 1}, {3, 10, 1}, {4, 1, 1}};
+    } cases[] = {{3, 30}, {1, 20}, {4, 17}, {2, 0}, {3, 10}, {4, 1}};
     for (const Case& c : cases) {
         SequenceFixture f;
         Build(f, c.floors, c.blocksIntoNewest);
-        std::vector<std::string> built = Snapshot(f.sequence, c.fromRow);
+        std::vector<std::string> built = Snapshot(f.sequence);
         auto history = f.sequence.floorsHistory;
         int position = f.sequence.index;
 
@@ -85,7 +83,7 @@ TEST(SequenceHistoryTest, ARedrawReproducesTheLiveWindow) {
         f.levels.levelsCount = 0;
         f.sequence.DrawHistory(history, position);
         std::string name = std::to_string(c.floors) + " floors, " + std::to_string(c.blocksIntoNewest) + " blocks";
-        std::vector<std::string> drawn = Snapshot(f.sequence, c.fromRow);
+        std::vector<std::string> drawn = Snapshot(f.sequence);
         EXPECT_EQ(drawn, built) << name << Difference(built, drawn);
         EXPECT_EQ(f.levels.levelsCount, c.floors + (c.blocksIntoNewest > 0 ? 1 : 0)) << name;
         EXPECT_EQ(f.sequence.floorsHistory.size(), history.size()) << name;
@@ -117,9 +115,10 @@ Floor Stairwell() {
     return floor;
 }
 
-// What a player sees of a reloaded building with stairwells is what was built: the window and
-// every finished floor baked on the way, cell by cell, except what lies inside a floor, where the
-// redraw must still keep no character place. The newest floor is stopped before, in and after the
+// What a player sees of a reloaded building with stairwells is what was built: the window, the
+// stairs mesh of the last floor closed (still the one under the floor below the newest while the
+// newest has not closed its ceiling) and every finished floor baked on the way, cell by cell,
+// except what lies inside a floor, where the redraw must still keep no character place. The newest floor is stopped before, in and after the
 // ceiling it carries up (14 blocks), in its walls and at its end, after its character place, after
 // floors placed in bulk (time away, instant floors) on top of built ones, and above more floors
 // than a redraw draws.
@@ -148,6 +147,7 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
         if (c.bulkFloors > 0) f.sequence.DrawFloorsCount(c.bulkFloors, bulk);
         std::vector<std::string> built = VisibleCells(f.sequence.window, 0, BuildWindow::ROWS);
         std::map<int, std::vector<std::string>> bakedLive = f.world.baked;
+        std::vector<std::string> stairsLive = f.world.stairs.Seen();
         auto history = f.sequence.floorsHistory;
         int position = f.sequence.index;
 
@@ -155,6 +155,7 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
         if (c.generatorReset) f.map.Reset();
         f.levels.levelsCount = 0;
         f.world.baked.clear();
+        f.world.stairs.Clear();
         f.sequence.DrawHistory(history, position);
         std::string name = std::to_string(c.floors) + " floors, " + std::to_string(c.blocksIntoNewest) + " blocks" +
                            (c.generatorReset ? "" : ", no reset") + ", " + std::to_string(c.bulkFloors) + " in bulk";
@@ -167,6 +168,9 @@ TEST(SequenceHistoryTest, ABuildingWithStairwellsIsRedrawnAsItWasBuilt) {
                 }
             }
         }
+        EXPECT_FALSE(stairsLive.empty()) << name;
+        std::vector<std::string> stairsDrawn = f.world.stairs.Seen();
+        EXPECT_TRUE(stairsDrawn == stairsLive) << name << ", stairs mesh" << Difference(stairsLive, stairsDrawn);
         EXPECT_EQ(f.sequence.offset, c.offset) << name;
         EXPECT_EQ(f.sequence.floorsHistory.size(), static_cast<size_t>(c.floors + c.bulkFloors + 1)) << name;
         // Every older floor drawn is baked, but for the oldest of 42 when older ones were only

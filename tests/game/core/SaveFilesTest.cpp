@@ -1,6 +1,11 @@
-// The save files: writing, installing, the fallback over damaged files and the cloud copy.
+// The save files: writing, installing, the fallback over damaged files, a full disk and the cloud
+// copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "engine/core/AtomicFile.h"
 #include "game/core/PersistentManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SaveFolder.h"
@@ -89,6 +94,54 @@ TEST(SaveFiles, ASaveThatCannotBeWrittenLeavesTheLastGoodFile) {
     EXPECT_EQ(folder.Bytes("saving"), before);
     ASSERT_EQ(folder.Reports().crashes.size(), 1u);
     EXPECT_NE(folder.Reports().crashes[0].find("persistent_manager.save: queued floor count 300"), std::string::npos);
+}
+
+// Plays a full disk on the writes of the named files: the writer fails as the system does when
+// no block is left, before anything reaches the file.
+class FullDisk {
+public:
+    explicit FullDisk(std::vector<std::string> names) : names(std::move(names)), real(PersistentManager::write) {
+        PersistentManager::write = [this](const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+            if (std::find(this->names.begin(), this->names.end(), path.filename()) == this->names.end()) {
+                real(path, bytes);
+                return;
+            }
+            ++failed;
+            throw engine::FileError("Cannot write '" + path.string() + "': No space left on device", ENOSPC);
+        };
+    }
+    ~FullDisk() { PersistentManager::write = real; }
+
+    std::vector<std::string> names;
+    PersistentManager::Writer real;
+    int failed = 0;
+};
+
+// A full disk loses no file: whether the temporary file or the install of "saving" fails, the
+// last good save stays and loads, the player is alerted once a run however often it fails, and
+// nothing is sent as a crash. Once there is room again the next save goes through.
+TEST(SaveFiles, AFullDiskKeepsTheLastGoodSaveAndAlertsOnce) {
+    for (const char* failing : {"temp_saving", "saving"}) {
+        tests::SaveFolder folder;
+        tests::LogCapture log;
+        PersistentManager::Save(WithFloors(2, 4));
+        const std::vector<uint8_t> good = folder.Bytes("saving");
+        {
+            FullDisk full({failing});
+            for (int floors : {3, 4, 5}) EXPECT_FALSE(PersistentManager::Save(WithFloors(floors))) << failing;
+            EXPECT_EQ(full.failed, 3) << failing;
+        }
+        EXPECT_EQ(folder.Bytes("saving"), good) << failing;
+        EXPECT_EQ(PersistentManager::Load(), WithFloors(2, 4)) << failing;
+        EXPECT_EQ(folder.Reports().diskFull, 1) << failing;
+        EXPECT_TRUE(folder.Reports().crashes.empty()) << failing;
+        EXPECT_TRUE(folder.Files("saving.damaged").empty()) << failing;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "the disk is full")) << failing;
+
+        PersistentManager::Save(WithFloors(6));
+        EXPECT_EQ(PersistentManager::Load(), WithFloors(6)) << failing;
+        EXPECT_EQ(folder.Reports().diskFull, 1) << failing;
+    }
 }
 
 TEST(SaveFiles, CloudCopyWinsOnlyWithMoreFloors) {
