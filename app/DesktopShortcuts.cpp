@@ -1,10 +1,14 @@
 #include "app/DesktopShortcuts.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Button.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InfoPopup.h"
+#include "game/ui/MilestoneLandmarkPopup.h"
+#include "game/ui/OfflineProgress.h"
 
 namespace app {
 
@@ -30,13 +34,33 @@ void DesktopShortcuts::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::UP)) levels->GoUp();
 }
 
+namespace {
+
+// Presses a button as a tap would: only while it is on the screen and acts.
+bool Press(engine::Button* button) {
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+}  // namespace
+
 void DesktopShortcuts::PressPopup() {
     bool video = engine::Input::GetKeyDown(engine::KeyCode::V);
     bool collect = engine::Input::GetKeyDown(engine::KeyCode::C);
     bool gems = engine::Input::GetKeyDown(engine::KeyCode::G);
     if (!video && !collect && !gems) return;
     auto* display = dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui);
-    if (!display || !display->Popup().IsShown()) return;
+    if (!display) return;
+    if (game::OfflineProgress& offer = display->Offline(); offer.IsShown()) {
+        Press(video ? offer.collectMult : gems ? offer.collectGems : offer.collect);
+        return;
+    }
+    if (game::MilestoneLandmarkPopup& reached = display->MilestonePopup(); reached.IsShown()) {
+        if (collect) Press(reached.button);
+        return;
+    }
+    if (!display->Popup().IsShown()) return;
     game::InfoPopup& popup = display->Popup();
     popup.PressButton(video ? 0 : gems ? 1 : popup.ShownButtons() - 1);
 }

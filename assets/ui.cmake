@@ -18,13 +18,14 @@ endforeach()
 add_custom_target(ui_data DEPENDS ${BS_UI_OUTPUTS})
 add_dependencies(resources ui_data)
 
-# The interface's sprites, painted by uiart from the shapes in assets/ui/art: one page of pictures
-# and one atlas file per art file (symbols.json holds only shared drawings).
+# The interface's sprites, painted by uiart from the shapes in assets/ui/art: the pages of pictures
+# ("interface", and "menus" for the menus' big pictures) and one atlas file per art file (the
+# files named *symbols.json hold only shared drawings).
 file(GLOB BS_UI_ART CONFIGURE_DEPENDS ${BS_UI}/art/*.json)
-set(BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/interface.png)
+set(BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/interface.png ${BS_RESOURCE_DIR}/Sprites/menus.png)
 foreach(source ${BS_UI_ART})
   get_filename_component(atlas ${source} NAME_WE)
-  if(NOT atlas STREQUAL "symbols")
+  if(NOT atlas MATCHES "symbols$")
     list(APPEND BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/${atlas}.json)
   endif()
 endforeach()

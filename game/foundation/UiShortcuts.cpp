@@ -56,12 +56,29 @@ engine::Tween UiShortcuts::DOFade(engine::Graphic& target, float endValue, float
         .SetTarget(&target.GetGameObject());
 }
 
-engine::Tween UiShortcuts::DoAnchorOnlyX(engine::RectTransform& target, float endValue, float duration) {
+namespace {
+
+// A tween of one anchored coordinate (0 x, 1 y); each step keeps the other as the rectangle has it then.
+engine::Tween DoAnchorAxis(engine::RectTransform& target, int axis, float endValue, float duration) {
     engine::RectTransform* rt = &target;
-    return engine::Tween::To<float>([rt] { return rt->AnchoredPosition().x; },
-                                    [rt](const float& x) { rt->SetAnchoredPosition({x, rt->AnchoredPosition().y}); },
+    return engine::Tween::To<float>([rt, axis] { return rt->AnchoredPosition()[axis]; },
+                                    [rt, axis](const float& value) {
+                                        glm::vec2 at = rt->AnchoredPosition();
+                                        at[axis] = value;
+                                        rt->SetAnchoredPosition(at);
+                                    },
                                     endValue, duration)
         .SetTarget(&target.GetGameObject());
+}
+
+}  // namespace
+
+engine::Tween UiShortcuts::DoAnchorOnlyX(engine::RectTransform& target, float endValue, float duration) {
+    return DoAnchorAxis(target, 0, endValue, duration);
+}
+
+engine::Tween UiShortcuts::DoAnchorOnlyY(engine::RectTransform& target, float endValue, float duration) {
+    return DoAnchorAxis(target, 1, endValue, duration);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     static engine::Tween DOFade(engine::Graphic& target, float endValue, float duration);
     // A tween of the anchored x to `endValue`; each step keeps the y the rectangle has then.
     static engine::Tween DoAnchorOnlyX(engine::RectTransform& target, float endValue, float duration);
+    // The same for the anchored y; each step keeps the x.
+    static engine::Tween DoAnchorOnlyY(engine::RectTransform& target, float endValue, float duration);
 };
 
 }  // namespace game

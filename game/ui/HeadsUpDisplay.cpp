@@ -258,6 +258,7 @@ void HeadsUpDisplay::BindPopups(engine::GameObject& hud) {
     auto* darker = darkerOverUI->GetGameObject().AddComponent<Darker>();
     popups.showDimmer = [darker](std::optional<engine::Color> color) { darker->Show(color.value_or(engine::Color::Black())); };
     popups.hideDimmer = [darker] { darker->Hide(); };
+    BindScreens(Node(hud, "Popups"));
 }
 
 // The buttons are spread evenly over the bottom bar, 40 units in from each side.

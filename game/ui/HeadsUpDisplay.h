@@ -33,6 +33,7 @@ class FloorsQueue;
 class GlobalProgress;
 class Hand;
 class Loading;
+class MilestoneLandmarkPopup;
 class NewFloorType;
 class NotEnoughPopup;
 class ResourceRow;
@@ -80,6 +81,8 @@ public:
     engine::UiImage& CurrentFloorProgress() const { return *currentFloorProgress; }
     PopupQueue& Popups() { return popups; }
     InfoPopup& Popup() const { return *infoPopup; }
+    OfflineProgress& Offline() const { return *offlineProgress; }
+    MilestoneLandmarkPopup& MilestonePopup() const { return *milestonePopup; }
     NotEnoughPopup& Toast() const { return *notEnoughPopup; }
     GlobalProgress& HeightBar() const { return *globalProgress; }
     TapProgress& TapBar() const { return *tapProgress; }
@@ -180,6 +183,8 @@ private:
     void BindProgressBar(engine::GameObject& hud);
     void BindEffects(engine::GameObject& hud);
     void BindPopups(engine::GameObject& hud);
+    // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
+    void BindScreens(engine::GameObject& popupsRoot);
     void BuildTemplates();
     void SetupFastBuildBar();
     void Slide(engine::RectTransform* control, bool xAxis, float to, bool hiding);
@@ -216,6 +221,8 @@ private:
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;
     Loading* loading = nullptr;
+    OfflineProgress* offlineProgress = nullptr;
+    MilestoneLandmarkPopup* milestonePopup = nullptr;
     engine::UiImage* darkerOverUI = nullptr;
     engine::UiImage* rays2 = nullptr;
     std::vector<engine::UiParticles*> particles;

@@ -1,10 +1,9 @@
-// The popups of the heads-up display's modal queue (milestones and landmarks, the tap challenge's
-// end, the offline earnings) and the tap challenge's bar, hint and celebration.
+// The plain popups of the heads-up display's modal queue (the tap challenge's end, the odd floor)
+// and the tap challenge's bar, hint and celebration.
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiParticles.h"
-#include "game/core/Landmark.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/CharacterInfo.h"
 #include "game/foundation/Controller.h"
@@ -27,8 +26,6 @@ namespace {
 
 const std::string& Words(const char* key) { return (*Controller::localization)[key]; }
 
-std::string GemsReward(int gems) { return "+" + std::to_string(gems) + " <sprite=2>"; }
-
 constexpr const char* WIN_COLOR = "#1E5A2C";
 constexpr const char* FAIL_COLOR = "#5A1E24";
 
@@ -38,30 +35,6 @@ void HeadsUpDisplay::QueueInfoPopup(InfoPopup::Content content, std::optional<en
     InfoPopup* popup = infoPopup;
     popups.Request([popup, content = std::move(content)](PopupQueue::Closed closed) { popup->Show(content, closed); },
                    dimmer);
-}
-
-void HeadsUpDisplay::ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,
-                                                std::function<void(glm::vec2)> closed) {
-    InfoPopup::Content content;
-    content.title = LocalizationHelper::GetMilestoneReachedPhrase(milestone.id);
-    content.header = engine::Color::Parse("#3DD6FF");
-    content.icon = InterfaceSprites::Get(milestone.id % 3 == 1 ? "cloud" : "star");
-    const auto& descriptions = Controller::localization->Map().milestone_description;
-    if (auto found = descriptions.find(milestone.id); found != descriptions.end()) content.body = found->second;
-    content.reward = GemsReward(milestone.reward);
-    content.choices.push_back({Words("claim"), InfoPopup::Look::GREEN, std::move(closed), 0, true});
-    QueueInfoPopup(std::move(content));
-}
-
-void HeadsUpDisplay::ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> closed) {
-    InfoPopup::Content content;
-    content.title = landmark.name + Localization::EXCLAMATION;
-    content.header = engine::Color::Parse("#FFC83D");
-    content.icon = InterfaceSprites::Get("star");
-    content.body = landmark.description;
-    content.reward = GemsReward(landmark.reward);
-    content.choices.push_back({Words("claim"), InfoPopup::Look::GREEN, std::move(closed), 0, true});
-    QueueInfoPopup(std::move(content));
 }
 
 void HeadsUpDisplay::ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const CharacterInfo> character,
@@ -85,41 +58,6 @@ void HeadsUpDisplay::ShowTapChallengeEndPopup(bool win, double reward, std::shar
 }
 
 void HeadsUpDisplay::HideTapChallengeEndPopup() { infoPopup->Hide(); }
-
-void HeadsUpDisplay::ShowOfflineProgress(double totalMoney, const Amounts& amounts, int gemsMult,
-                                         std::function<bool(OfflineProgress::ClickAction, glm::vec2)> claim) {
-    InfoPopup::Content content;
-    content.title = Words("earned_while");
-    content.header = engine::Color::Parse("#A65BFF");
-    content.icon = InterfaceSprites::Get("coin");
-    std::string earned = "<sprite=\"coin_icon\" index=0> " + Extensions::ToKMB(totalMoney);
-    bool any = false;
-    for (size_t i = 0; i < amounts.size(); ++i) {
-        if (amounts[i] <= 0) continue;
-        earned += any ? "  " : "\n<size=70>";
-        earned += "<sprite=\"resources_icons\" index=" + std::to_string(i) + "> " + Extensions::ToKMB(amounts[i]);
-        any = true;
-    }
-    if (any) earned += "</size>";
-    content.reward = earned;
-    // The popup stays until the level controller hides it: a refused gems claim (too few gems)
-    // leaves the offer open.
-    auto choose = [claim](OfflineProgress::ClickAction action) {
-        return [claim, action](glm::vec2 from) {
-            if (claim) claim(action, from);
-        };
-    };
-    content.choices.push_back({Words("collect_x3") + "\n<size=34><sprite=3> " + Words("watch_video") + "</size>",
-                               InfoPopup::Look::PURPLE, choose(OfflineProgress::ClickAction::AD), 0, false});
-    content.choices.push_back({Words("collect_x5") + "\n<size=34><sprite=2>" + std::to_string(OfflineProgress::GEMS_PRICE) +
-                                   "</size>",
-                               InfoPopup::Look::GREEN, choose(OfflineProgress::ClickAction::GEMS), 0, false});
-    content.choices.push_back({Words("collect"), InfoPopup::Look::GREY, choose(OfflineProgress::ClickAction::NOTHING), 0, false});
-    (void)gemsMult;
-    QueueInfoPopup(std::move(content));
-}
-
-void HeadsUpDisplay::HideOfflineProgress() { infoPopup->Hide(); }
 
 void HeadsUpDisplay::ShowLoading() { loading->Show(); }
 

@@ -28,6 +28,22 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
 
 }  // namespace
 
+std::vector<PaintedSprite> ArtSource::SpritesOf(const std::string& page) const {
+    std::vector<PaintedSprite> own;
+    for (const PaintedSprite& sprite : sprites_) {
+        if (sprite.page == page) own.push_back(sprite);
+    }
+    return own;
+}
+
+std::vector<std::string> ArtSource::Pages() const {
+    std::vector<std::string> pages;
+    for (const AtlasList& atlas : atlases_) {
+        if (std::find(pages.begin(), pages.end(), atlas.page) == pages.end()) pages.push_back(atlas.page);
+    }
+    return pages;
+}
+
 ArtSource ArtSource::Load(const fs::path& folder) {
     ArtSource source;
     std::vector<fs::path> files = JsonFiles(folder);
@@ -48,9 +64,10 @@ void ArtSource::ReadFile(const fs::path& path) {
     Json json = tools::ReadJson(path);
     if (json.contains("symbols")) return;
     const std::string where = path.string();
-    CheckKeys(json, {"atlas", "sprites", "refs", "each"}, where);
+    CheckKeys(json, {"atlas", "page", "sprites", "refs", "each"}, where);
     if (!json.contains("atlas") || !json["atlas"].is_string()) Fail(where, "names no \"atlas\"");
-    AtlasList atlas{json["atlas"].get<std::string>(), {}};
+    if (json.contains("page") && !json["page"].is_string()) Fail(where, "'page' must be a name");
+    AtlasList atlas{json["atlas"].get<std::string>(), json.value("page", std::string(DEFAULT_PAGE)), {}};
     if (atlas.name != path.stem().string())  // the build names its outputs after the files
         Fail(where, "atlas '" + atlas.name + "' must be in a file named " + atlas.name + ".json");
     for (const AtlasList& other : atlases_) {
@@ -71,17 +88,19 @@ void ArtSource::ReadFile(const fs::path& path) {
                 Fail(where + ": sprite '" + sprite.value("name", "?") + "'", error.what());
             }
             std::string name = filled.value("name", "");
-            ReadSprite(filled, atlas.name, where + ": sprite '" + name + "'");
+            ReadSprite(filled, atlas, where + ": sprite '" + name + "'");
             atlas.sprites.push_back(atlas.name + "/" + name);
         }
     }
     atlases_.push_back(std::move(atlas));
 }
 
-void ArtSource::ReadSprite(const Json& json, const std::string& atlas, const std::string& where) {
+void ArtSource::ReadSprite(const Json& json, const AtlasList& list, const std::string& where) {
     CheckKeys(json, {"name", "size", "border", "layers", "use", "vars", "grey"}, where);
+    const std::string& atlas = list.name;
     PaintedSprite sprite;
     sprite.atlas = atlas;
+    sprite.page = list.page;
     sprite.name = json.value("name", "");
     if (sprite.name.empty()) Fail(where, "every sprite needs a name");
     for (const PaintedSprite& other : sprites_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -14,8 +15,6 @@ namespace uiart {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* TEXTURE = "Sprites/interface.png";
 
 void Append(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -42,7 +41,7 @@ std::string Key(const PaintedSprite& s) {
 
 }  // namespace
 
-Page::Page(const std::vector<PaintedSprite>& sprites) {
+Page::Page(std::string name, const std::vector<PaintedSprite>& sprites) : name_(std::move(name)) {
     std::vector<const PaintedSprite*> order;
     for (const PaintedSprite& s : sprites) order.push_back(&s);
     std::stable_sort(order.begin(), order.end(), [](const PaintedSprite* a, const PaintedSprite* b) {
@@ -62,8 +61,8 @@ Page::Page(const std::vector<PaintedSprite>& sprites) {
     }
     int height = PowerOfTwoAtLeast(y + shelf + MARGIN);
     if (height > MAX_HEIGHT)
-        throw std::runtime_error("the interface sprites need a page " + std::to_string(height) + " pixels high; at most " +
-                                 std::to_string(MAX_HEIGHT) + " fit");
+        throw std::runtime_error("the sprites of page '" + name_ + "' need a page " + std::to_string(height) +
+                                 " pixels high; at most " + std::to_string(MAX_HEIGHT) + " fit");
     picture_ = Picture(WIDTH, height);
     for (const auto& [key, place] : placed_) {
         Picture own = place.sprite->picture;
@@ -90,12 +89,16 @@ glm::vec4 Page::RectOf(const std::string& sprite) const {
 }
 
 void Page::Write(const std::vector<AtlasList>& atlases, const fs::path& resources, const fs::path& previews) const {
-    WritePng(resources / TEXTURE, picture_);
+    const std::string texture = "Sprites/" + name_ + ".png";
+    WritePng(resources / texture, picture_);
     for (const AtlasList& atlas : atlases) {
-        nlohmann::ordered_json json = {{"texture", TEXTURE}, {"sprites", nlohmann::ordered_json::array()}};
+        if (atlas.page != name_) continue;
+        nlohmann::ordered_json json = {{"texture", texture}, {"sprites", nlohmann::ordered_json::array()}};
         for (const std::string& ref : atlas.sprites) {
             const PaintedSprite* sprite = Find(ref);
-            if (!sprite) throw std::runtime_error("atlas '" + atlas.name + "' names no painted sprite '" + ref + "'");
+            if (!sprite)
+                throw std::runtime_error("atlas '" + atlas.name + "' names no painted sprite '" + ref + "' on page '" +
+                                         name_ + "'");
             glm::vec4 r = RectOf(ref);
             glm::vec4 b = sprite->border;
             json["sprites"].push_back({{"name", sprite->name},
@@ -111,7 +114,7 @@ void Page::Write(const std::vector<AtlasList>& atlases, const fs::path& resource
             preview.At(x, y) = glm::vec4(shade, shade, shade, 1.0f);
             preview.Over(x, y, picture_.At(x, y), 1.0f);
         }
-    WritePng(previews / "interface_page.png", preview);
+    WritePng(previews / (name_ + "_page.png"), preview);
 }
 
 }  // namespace uiart

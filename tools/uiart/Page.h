@@ -11,24 +11,28 @@
 
 namespace uiart {
 
-// Every sprite of the interface packed into one picture, so that a whole screen of pictures can be
-// drawn in one call: shelves of sprites, tallest first, each with a margin of its own colour.
+// The sprites of one page packed into one picture, "Sprites/<page>.png", so that a whole screen of
+// pictures can be drawn in one call: shelves of sprites, tallest first, each with a margin of its
+// own colour. Most of the interface lies on the page "interface"; the big pictures of the menus lie
+// on one of their own, so that both fit the largest texture every device takes.
 class Page {
 public:
     static constexpr int WIDTH = 2048;
     static constexpr int MAX_HEIGHT = 2048;
     static constexpr int MARGIN = 3;  // pixels between sprites, filled by bleeding their edges
 
-    // Packs the sprites; throws std::runtime_error when they do not fit a page.
-    explicit Page(const std::vector<PaintedSprite>& sprites);
+    // Packs the sprites, which must outlive the page; throws std::runtime_error naming the page
+    // when they do not fit.
+    Page(std::string name, const std::vector<PaintedSprite>& sprites);
 
     const Picture& Pixels() const { return picture_; }
     // Where "atlas/sprite" lies, in pixels from the bottom-left corner (as atlas files give it).
     glm::vec4 RectOf(const std::string& sprite) const;
     const PaintedSprite* Find(const std::string& sprite) const;
 
-    // Writes the page's PNG and one atlas file per atlas list ({"texture", "sprites": [{"name",
-    // "rect", "border"}]}) under RESOURCES/Sprites, and a preview over a checkerboard.
+    // Writes the page's PNG and one atlas file per atlas list of the page ({"texture", "sprites":
+    // [{"name", "rect", "border"}]}) under RESOURCES/Sprites, and a preview over a checkerboard
+    // ("<page>_page.png").
     void Write(const std::vector<AtlasList>& atlases, const std::filesystem::path& resources,
                const std::filesystem::path& previews) const;
 
@@ -37,6 +41,7 @@ private:
         const PaintedSprite* sprite;
         int x, y;  // top-left, rows from the top
     };
+    std::string name_;
     std::map<std::string, Placed> placed_;
     Picture picture_{1, 1};
 };

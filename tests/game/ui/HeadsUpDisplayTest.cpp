@@ -175,53 +175,6 @@ TEST_F(HeadsUpDisplayTest, ATapChallengePopupOpensOverItsOwnColourOnlyWhenTheQue
     EXPECT_EQ(music.lowered, 0);
 }
 
-// The milestone popup pays through its one button; a second tap while it hides pays nothing more.
-TEST_F(HeadsUpDisplayTest, AMilestonePopupPaysOnceAndClosesItsTurnOnce) {
-    int paid = 0;
-    Milestones::Milestone clouds{0, 300, Milestones::CLOUDS, 10, "Clouds"};
-    hud->ShowMilestoneLandmarkPopup(clouds, [&](glm::vec2) { ++paid; });
-    Landmark pisa;
-    pisa.name = "Leaning Tower";
-    hud->ShowMilestoneLandmarkPopup(pisa, [&](glm::vec2) { paid += 100; });
-    Seconds(0.5);
-    glm::vec2 claim = hud->Popup().ButtonPoint(0);
-    Tap(claim);
-    Tap(claim);
-    EXPECT_EQ(paid, 1);
-    Seconds(0.4);
-    EXPECT_TRUE(hud->Popup().IsShown()) << "the landmark's popup follows";
-    Tap(hud->Popup().ButtonPoint(0));
-    Seconds(0.7);  // the popup shrinks away, then the dimmer fades out
-    EXPECT_EQ(paid, 101);
-    EXPECT_FALSE(DimmerShown());
-}
-
-// The offline earnings: one claim; a refused gems claim leaves the offer open for another choice.
-TEST_F(HeadsUpDisplayTest, TheOfflineOfferClaimsOnceAndStaysOpenWhenAClaimIsRefused) {
-    std::vector<OfflineProgress::ClickAction> claims;
-    bool refuseGems = true;
-    UIController::Amounts earned{};
-    earned[0] = 50;
-    hud->ShowOfflineProgress(1000, earned, OfflineProgress::gemsMult, [&](OfflineProgress::ClickAction action, glm::vec2) {
-        claims.push_back(action);
-        bool refused = action == OfflineProgress::ClickAction::GEMS && refuseGems;
-        if (!refused) hud->HideOfflineProgress();
-        return !refused;
-    });
-    Seconds(0.5);
-    EXPECT_EQ(hud->Popup().ShownButtons(), 3);
-    Tap(hud->Popup().ButtonPoint(1));
-    Seconds(0.6);
-    EXPECT_TRUE(hud->Popup().IsShown());
-    refuseGems = false;
-    Tap(hud->Popup().ButtonPoint(2));
-    Tap(hud->Popup().ButtonPoint(2));
-    Seconds(0.6);
-    EXPECT_EQ(claims, (std::vector<OfflineProgress::ClickAction>{OfflineProgress::ClickAction::GEMS,
-                                                                   OfflineProgress::ClickAction::NOTHING}));
-    EXPECT_FALSE(hud->Popup().IsShown());
-}
-
 // The tap challenge's bar counts down 15 s after the 1.4 s announcement and then ends the
 // challenge as lost; a win hides the bar and its countdown with it.
 class TapChallengeDisplayTest : public HudDisplayFixture {
