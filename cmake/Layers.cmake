@@ -2,6 +2,15 @@
 add_library(bs_warnings INTERFACE)
 target_compile_options(bs_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 target_include_directories(bs_warnings INTERFACE ${PROJECT_SOURCE_DIR})
+# GCC 12 (Debian 12's) warns inside its own standard library once std::string and std::vector calls
+# are inlined into ours, about code that is fine: a string literal added to a std::string
+# (-Wrestrict, an overlap of 2^63 bytes) and a range appended to a std::vector of bytes
+# (-Warray-bounds, -Wstringop-overflow, -Wstringop-overread). GCC 13 no longer does; these stay on
+# for every other compiler, and the sanitizer builds check the same faults as they run.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(bs_warnings INTERFACE
+    -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 if(BS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -122,8 +122,9 @@ TEST_F(InterfaceArt, ABadSourceStopsTheToolNamingTheFileTheSpriteAndTheFault) {
         auto [status, errors] = Run(dir / "art");
         EXPECT_NE(status, 0) << c.what;
         EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;
-        if (std::string(c.file) == "ui.json" && std::string(c.what) != "a reference to no sprite")
+        if (std::string(c.file) == "ui.json" && std::string(c.what) != "a reference to no sprite") {
             EXPECT_NE(errors.find("ui.json"), std::string::npos) << c.what << ": " << errors;
+        }
     }
 }
 

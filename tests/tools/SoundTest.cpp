@@ -79,8 +79,9 @@ TEST(Sounds, EverySoundNameOfTheBlocksHasAtLeastOneClip) {
     const auto blocks = ReadJson(DataDir() / "blocks.json");
     for (const char* section : {"prefabs", "materials", "blocks"})
         for (const auto& [name, block] : blocks[section].items()) {
-            if (block.contains("sound") && block["sound"].is_string())
+            if (block.contains("sound") && block["sound"].is_string()) {
                 EXPECT_TRUE(sounds.count(block["sound"].get<std::string>())) << section << " " << name;
+            }
         }
 }
 

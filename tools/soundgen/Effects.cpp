@@ -37,8 +37,12 @@ Signal Impact(Dice& dice, double thumpHz, double thumpHalfLife, double noiseCent
 
 // Ringing partials (glass, metal, crystal, coins): ratios of a base frequency with their decays.
 void Ring(Signal& s, double start, double base, const std::vector<std::pair<double, double>>& partials, double level) {
-    for (const auto& [ratio, halfLife] : partials)
-        s.Add(start, s.Seconds() - start, [=](double t) { return float(Sine(base * ratio * t) * Pluck(t, 0.001, halfLife) * level); });
+    // Each partial by its pair: clang 14 cannot capture structured bindings in a lambda yet.
+    for (const std::pair<double, double>& partial : partials) {
+        const double ratio = partial.first, halfLife = partial.second;
+        s.Add(start, s.Seconds() - start,
+              [=](double t) { return float(Sine(base * ratio * t) * Pluck(t, 0.001, halfLife) * level); });
+    }
 }
 
 // A plucked, slightly bright tone for interface sounds and fanfares.

@@ -103,7 +103,9 @@ TEST_F(MeshControllerLandingTest, LandingPitchRisesWithTheLevelUnlessFloorOrFast
         Land(Block(1, c.y, 1, c.mask));
         ASSERT_EQ(sound.landings.size(), 1u);
         EXPECT_EQ(sound.landings[0].pitch.has_value(), c.pitched);
-        if (c.pitched) EXPECT_NEAR(*sound.landings[0].pitch, 0.9f + 0.5f * c.y, 0.1001f);
+        if (c.pitched) {
+            EXPECT_NEAR(*sound.landings[0].pitch, 0.9f + 0.5f * c.y, 0.1001f);
+        }
     }
 }
 

@@ -354,7 +354,9 @@ TEST_F(LevelsFixture, CurrencyCharactersBringTheirRewardOnArrivalAndOthersNothin
         Character character{1, Info("visitor", -1, c.kind)};
         levels->FalledCharacter(character, glm::vec3(3, 2, 3));
         EXPECT_EQ(ui.Count("PullCoins"), c.flight ? 1 : 0);
-        if (c.flight) EXPECT_TRUE(ui.Has(c.flight));
+        if (c.flight) {
+            EXPECT_TRUE(ui.Has(c.flight));
+        }
         EXPECT_EQ(levels->points, 0) << "nothing is credited before the flight arrives";
         levels->levelsMultiplier = 3;  // the coins are worked out at arrival
         ui.LandFlights();

@@ -149,7 +149,9 @@ TEST_F(TapChallengeFixture, StartsOnlyWhenEveryConditionHoldsAtAFloorStart) {
         levels->FirstBlockOfTheFloor();
         EXPECT_EQ(Starts() - before, c.starts ? 1 : 0) << c.name;
         EXPECT_EQ(levels->mode, c.starts ? GameMode::TAP : GameMode::AUTO) << c.name;
-        if (c.starts) EXPECT_EQ(levels->levelsCount, 11) << "counted before the check";
+        if (c.starts) {
+            EXPECT_EQ(levels->levelsCount, 11) << "counted before the check";
+        }
     }
 }
 
