@@ -171,7 +171,9 @@ TEST_F(TutorialPlayThrough, ANewPlayerLearnsTheFourStepsWithAFingerAndBuildsOnTo
         std::vector<engine::GameObject*> shown = Hud().GetFloorTypes();
         ASSERT_FALSE(shown.empty());
         Tap(*shown.front());
-        if (i == 1) EXPECT_EQ(counter->Find("Text")->GetComponent<engine::Text>()->GetText(), "2<sprite=4><color=#68FF60>3</color>");
+        if (i == 1) {
+            EXPECT_EQ(counter->Find("Text")->GetComponent<engine::Text>()->GetText(), "2<sprite=4><color=#68FF60>3</color>");
+        }
     }
     Seconds(2.0);
     EXPECT_EQ(Hud().Queue().GetGameObject().Parent(), &Node("SafeArea/Top")) << "and put back where it was";
