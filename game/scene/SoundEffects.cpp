@@ -104,21 +104,37 @@ std::vector<engine::AudioSource*> SoundEffects::Pool() const {
 
 engine::AudioGroup* SoundEffects::MusicGroup() const { return device->Mixer().FindGroup("Master"); }
 
-SoundEffects::Pooled& SoundEffects::GetAudioSourceFromPool() {
+SoundEffects::Pooled* SoundEffects::GetAudioSourceFromPool() {
     for (Pooled& pooled : soundPool)
-        if (!pooled.source->IsPlaying()) return pooled;
-    Pooled pooled{GetScene().CreateObject("Audio", soundPoolContainer), device->CreateSource()};
-    pooled.source->SetMute(muted);
-    soundPool.push_back(std::move(pooled));
-    return soundPool.back();
+        if (!pooled.source->IsPlaying()) return &pooled;
+    return soundPool.size() < poolLimit ? AddPooledSource() : nullptr;
+}
+
+// A device out of sources (OpenAL says "Out of Memory") must not stop the frame that plays a sound:
+// the pool keeps the sources it has, and sounds beyond them are skipped as at the bound.
+SoundEffects::Pooled* SoundEffects::AddPooledSource() {
+    std::unique_ptr<engine::AudioSource> source;
+    try {
+        source = device->CreateSource();
+    } catch (const std::runtime_error& error) {
+        poolLimit = soundPool.size();
+        engine::Log::Warning("sound: the audio device gives no more sources ({}); sounds beyond the {} "
+                             "pooled ones are skipped",
+                             error.what(), poolLimit);
+        return nullptr;
+    }
+    source->SetMute(muted);
+    soundPool.push_back(Pooled{GetScene().CreateObject("Audio", soundPoolContainer), std::move(source)});
+    return &soundPool.back();
 }
 
 engine::AudioSource* SoundEffects::PlayClip(const EventClips::Clip& clip, std::optional<float> pitch,
                                             bool throughMusicGroup, float volume, const glm::vec3& position) {
     if (!clip) return nullptr;
-    Pooled& pooled = GetAudioSourceFromPool();
-    pooled.object->GetTransform().SetPosition(position);
-    engine::AudioSource& source = *pooled.source;
+    Pooled* pooled = GetAudioSourceFromPool();
+    if (!pooled) return nullptr;
+    pooled->object->GetTransform().SetPosition(position);
+    engine::AudioSource& source = *pooled->source;
     const float chosenPitch = pitch ? *pitch : 1.0f + SoundRandom().Range(-0.5f, 0.2f);
     source.SetPitch(chosenPitch);
     source.SetClip(clip);
@@ -132,7 +148,9 @@ engine::AudioSource* SoundEffects::PlayClip(const EventClips::Clip& clip, std::o
 // Looping: the volume is left as the source's last use set it.
 engine::AudioSource* SoundEffects::PlayLoopClip(const EventClips::Clip& clip) {
     if (!clip) return nullptr;
-    engine::AudioSource& source = *GetAudioSourceFromPool().source;
+    Pooled* pooled = GetAudioSourceFromPool();
+    if (!pooled) return nullptr;
+    engine::AudioSource& source = *pooled->source;
     source.SetPitch(1.0f);
     source.SetClip(clip);
     source.SetLoop(true);

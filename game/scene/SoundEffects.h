@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +40,7 @@ struct EventClips {
     static const std::vector<Default>& DefaultNames();
 };
 
-// Plays every sound effect of the game on pooled sources that grow on demand: the material sound
+// Plays every sound effect of the game on pooled sources that grow on demand up to a bound: the material sound
 // of each landing block (several recorded variants per material, picked at random) and one clip per
 // game event. Material sounds go through the mixer's "Master" group, the group the music plays
 // through, so lowering the music lowers them too; event sounds go straight to the output.
@@ -50,6 +51,10 @@ public:
     static constexpr float RANDOM_PITCH_MIN = 0.5f;  // 1 - 0.5
     static constexpr float RANDOM_PITCH_MAX = 1.2f;  // 1 + 0.2
     static constexpr float CHEST_SHAKING_VOLUME = 0.5f;
+    // The most sources the pool grows to. Audio devices hold a limited number of sources (OpenAL's
+    // default is 256 for everything the game plays), and past a few dozen landings at once another
+    // one is not heard anyway: with every pooled source playing, a new sound is skipped.
+    static constexpr std::size_t MAX_POOLED_SOURCES = 32;
 
     // Plays on `device`, or on AudioDevice::Current() when none is given.
     explicit SoundEffects(engine::AudioDevice* device = nullptr);
@@ -99,7 +104,7 @@ public:
 
     // The variants of each listed sound, in list order.
     const std::map<std::string, std::vector<EventClips::Clip>, std::less<>>& Sounds() const { return sounds; }
-    // The pooled sources in creation order; the pool only grows.
+    // The pooled sources in creation order; the pool only grows, to at most MAX_POOLED_SOURCES.
     std::vector<engine::AudioSource*> Pool() const;
     // The pooled source of the looping dialog sound, or nullptr.
     engine::AudioSource* DialogPlayer() const { return dialogPlayer; }
@@ -117,13 +122,17 @@ private:
                                   bool throughMusicGroup = false, float volume = 1.0f,
                                   const glm::vec3& position = glm::vec3(0.0f));
     engine::AudioSource* PlayLoopClip(const EventClips::Clip& clip);
-    // The first pooled source not playing, or a new one (muted while sounds are off).
-    Pooled& GetAudioSourceFromPool();
+    // The first pooled source not playing, or a new one (muted while sounds are off); nullptr when
+    // every source plays and the pool cannot grow.
+    Pooled* GetAudioSourceFromPool();
+    // A new pooled source, or nullptr when the device refuses one.
+    Pooled* AddPooledSource();
     engine::AudioGroup* MusicGroup() const;
 
     engine::AudioDevice* device;
     engine::GameObject* soundPoolContainer = nullptr;
     std::vector<Pooled> soundPool;
+    std::size_t poolLimit = MAX_POOLED_SOURCES;  // lowered to the pool's size when the device refuses
     std::map<std::string, std::vector<EventClips::Clip>, std::less<>> sounds;
     engine::AudioSource* dialogPlayer = nullptr;
     bool muted = false;

@@ -34,10 +34,13 @@ std::string ListOf(const std::vector<std::string>& names) {
 class SoundEffectsTest : public SoundFixture {
 protected:
     // The list of the game: three wood variants, a glass sound and every event clip.
-    void MakeSounds() {
+    void WriteGameSounds() {
         std::vector<std::string> names = {"wood1", "wood2", "wood-3", "glass"};
         names.insert(names.end(), EVENT_CLIPS.begin(), EVENT_CLIPS.end());
         WriteSoundList(ListOf(names), names);
+    }
+    void MakeSounds() {
+        WriteGameSounds();
         sound = scene.CreateObject("Sound")->AddComponent<SoundEffects>(&device);
     }
 
@@ -255,6 +258,61 @@ TEST_F(SoundEffectsTest, ThePoolGrowsToTheMostSoundsAtOnceAndReusesFinishedSourc
     for (int i = 0; i < 20; ++i) sound->PlayClipForMaterial("wood", 1.0f, glm::vec3(0));
     EXPECT_EQ(sound->Pool().size(), 25u);
     EXPECT_EQ(Playing().size(), 25u);
+}
+
+TEST_F(SoundEffectsTest, AtItsBoundThePoolSkipsNewSoundsUntilASourceIsFree) {
+    MakeSounds();
+    const std::size_t bound = SoundEffects::MAX_POOLED_SOURCES;
+    for (std::size_t i = 0; i < bound + 8; ++i) sound->PlayClipForMaterial("wood", 1.0f, glm::vec3(0));
+    sound->PlayFloorBuilt();
+    sound->PlayDialog();
+    EXPECT_EQ(sound->Pool().size(), bound);
+    EXPECT_EQ(Playing().size(), bound);
+    EXPECT_EQ(sound->DialogPlayer(), nullptr);
+
+    RunSeconds(0.75);  // every clip has ended
+    sound->PlayFloorBuilt();
+    EXPECT_EQ(sound->Pool().size(), bound);
+    EXPECT_EQ(OnlyPlaying().Clip()->Name(), "Sounds/floor_built");
+}
+
+// A device that gives a few sources and then refuses, as OpenAL does once its sources run out.
+class RefusingDevice : public engine::NullAudioDevice {
+public:
+    explicit RefusingDevice(int gives) : gives(gives) {}
+    std::unique_ptr<engine::AudioSource> CreateSource() override {
+        ++asked;
+        if (asked > gives) throw std::runtime_error("OpenAL: making a source failed: Out of Memory");
+        return engine::NullAudioDevice::CreateSource();
+    }
+    int gives;
+    int asked = 0;
+};
+
+TEST_F(SoundEffectsTest, ASourceTheDeviceRefusesSkipsTheSoundWithOneWarning) {
+    WriteGameSounds();
+    RefusingDevice refusing(3);
+    tests::LogCapture log;
+    sound = scene.CreateObject("Sound")->AddComponent<SoundEffects>(&refusing);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NO_THROW(sound->PlayClipForMaterial("wood", std::nullopt, glm::vec3(0)));
+        EXPECT_NO_THROW(sound->PlayFloorBuilt());
+    }
+    EXPECT_NO_THROW(sound->PlayDialog());
+    EXPECT_EQ(sound->DialogPlayer(), nullptr);
+    EXPECT_EQ(sound->Pool().size(), 3u);
+    EXPECT_EQ(refusing.asked, 4) << "once refused, the pool stops asking";
+    int warnings = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.level == engine::LogLevel::WARNING && entry.message.find("Out of Memory") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 1);
+
+    refusing.Update(2.0);  // the three sources finish and are used again
+    sound->PlayFloorBuilt();
+    std::size_t playing = 0;
+    for (engine::AudioSource* source : sound->Pool()) playing += source->IsPlaying() ? 1 : 0;
+    EXPECT_EQ(playing, 1u);
 }
 
 TEST_F(SoundEffectsTest, TurningSoundsOffMutesPlayingNewAndDroneSources) {

@@ -15,6 +15,7 @@
 #include "game/scene/LocationMusic.h"
 #include "game/scene/SoundEffects.h"
 #include "tests/engine/audio/WavBytes.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace game {
@@ -97,6 +98,16 @@ TEST_F(SoundLoopbackTest, SoundsOffSilenceTheOutputAndOnBringsThemBack) {
     Landing();
     EXPECT_EQ(Peak(), 0.0f) << "a sound started while muted is silent too";
     sound->SetSoundsEnabled(true);
+    EXPECT_GT(Peak(), 0.2f);
+}
+
+// Nothing is rendered, so no sound ends: the pool meets its bound long before OpenAL runs out of
+// sources, and no landing throws out of the frame.
+TEST_F(SoundLoopbackTest, ManyLandingsAtOnceStayWithinTheDevicesSources) {
+    tests::LogCapture log;
+    for (int i = 0; i < 400; ++i) ASSERT_NO_THROW(Landing()) << "landing " << i;
+    EXPECT_EQ(sound->Pool().size(), SoundEffects::MAX_POOLED_SOURCES);
+    for (const auto& entry : log.Entries()) EXPECT_NE(entry.level, engine::LogLevel::WARNING) << entry.message;
     EXPECT_GT(Peak(), 0.2f);
 }
 
