@@ -107,7 +107,9 @@ TEST_F(LocationFlowsTest, TheMoonShowsItsGlowMarsAndTheBeltBetween600And1000) {
         EXPECT_EQ(S().planetSystem->IsGlowShowing, c.glow) << c.floors;
         EXPECT_EQ(S().stars->ActiveSelf(), c.glow) << c.floors;
         EXPECT_EQ(rig.nextPlanet->IsNextPlanetShow, c.mars) << c.floors;
-        if (c.mars) EXPECT_EQ(TestScenery::MaterialName(&rig.nextPlanet->GetGameObject()), "mars") << c.floors;
+        if (c.mars) {
+            EXPECT_EQ(TestScenery::MaterialName(&rig.nextPlanet->GetGameObject()), "mars") << c.floors;
+        }
         EXPECT_EQ(S().asteroids->IsShowing, c.belt) << c.floors;
         EXPECT_EQ(ui.Count("HideGlobalProgress"), c.floors >= 1000 ? 1 : 0) << c.floors;
         EXPECT_EQ(music.tracks, (std::vector<int>{3})) << c.floors;
