@@ -2,6 +2,7 @@
 // upgrade button's caption and price.
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
