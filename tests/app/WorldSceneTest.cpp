@@ -8,6 +8,7 @@
 #include "app/GameScene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/core/DataPath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -19,10 +20,13 @@
 #include "game/construction/MeshController.h"
 #include "game/foundation/Controller.h"
 #include "game/scene/Bounce.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 struct WorldSceneTest : ::testing::Test {
+    // A new game of its own: a save another test left would open with its offer and drop nothing.
+    tests::TempFolder dataFolder{"world-scene"};
     engine::HeadlessPlatform platform;
     std::unique_ptr<engine::AudioDevice> audio = engine::AudioDevice::Open(true);
     engine::Scene scene;
@@ -30,6 +34,7 @@ struct WorldSceneTest : ::testing::Test {
 
     WorldSceneTest() {
         engine::Resources::SetRoot(BS_RESOURCE_DIR);
+        engine::DataPath::SetOverride(dataFolder.Path());
         engine::Platform::SetCurrent(&platform);
         engine::AudioDevice::SetCurrent(audio.get());
         engine::Random::Shared().Seed(7);
@@ -41,6 +46,7 @@ struct WorldSceneTest : ::testing::Test {
     ~WorldSceneTest() override {
         engine::AudioDevice::SetCurrent(nullptr);
         engine::Platform::SetCurrent(nullptr);
+        engine::DataPath::SetOverride({});
     }
 };
 

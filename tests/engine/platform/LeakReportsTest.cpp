@@ -37,8 +37,9 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 TEST(LeakReports, TheWindowedGameEndsWithoutAReport) {
-    const ProgramRun run = RunWithLeakChecks("brickspire --frames 20 --screenshot " +
-                                             std::string(BS_BIN_DIR) + "/leak-report-shot.png");
+    const ProgramRun run = RunWithLeakChecks("brickspire --frames 20 --data-dir " + std::string(BS_BIN_DIR) +
+                                             "/leak-report-data --screenshot " + std::string(BS_BIN_DIR) +
+                                             "/leak-report-shot.png");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("LeakSanitizer"), std::string::npos) << run.output;
 }
