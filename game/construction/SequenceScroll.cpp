@@ -15,7 +15,6 @@
 namespace game {
 
 namespace {
-constexpr int WHOLE_FLOOR = 99999;
 
 bool Has(int mask, int flag) { return (mask & flag) != 0; }
 

@@ -175,8 +175,8 @@ public:
     void HideOfflineProgress() override;
 
     // Slides the bottom bar, the side column and the height bar out of view (and in again).
-    void HideScreenUI(bool withEye = false);
-    void ShowScreenUI(bool withEye = false);
+    void HideScreenUI(bool withEye = false) override;
+    void ShowScreenUI(bool withEye = false) override;
 
 private:
     void Bind();
