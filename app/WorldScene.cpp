@@ -34,6 +34,8 @@
 #include "game/scene/SmokePuff.h"
 #include "game/scene/TouchInputHost.h"
 #include "game/scene/UserInputCameraControl.h"
+#include "game/ui/FloorPreviews.h"
+#include "game/ui/HeadsUpDisplay.h"
 
 namespace app {
 namespace {
@@ -101,6 +103,15 @@ void AddBlockTemplates(game::MeshController& world, engine::Scene& scene, const 
     engine::GameObject* own = Template(scene, "CustomCube", nullptr, world.customBlocksMain);
     own->AddComponent<game::Bounce>();
     world.customCube = own;
+}
+
+// The build menu's pictures: the floor types drawn once at start in the block world's materials.
+void AddMenuPictures(engine::Scene& scene, const game::MeshController& world) {
+    auto* previews = scene.CreateObject("FloorPreviews")->AddComponent<game::FloorPreviews>();
+    previews->main = world.main;
+    previews->custom = world.customBlocksMain;
+    previews->translucent = world.translucent;
+    if (auto* display = dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui)) display->UseFloorPreviews(previews);
 }
 
 void AddTemplates(engine::Scene& scene, game::MeshController& world) {
@@ -182,6 +193,7 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, con
     AddPaintings(*worldObject);
     auto* world = worldObject->AddComponent<game::MeshController>();
     AddBlockTemplates(*world, scene, main, translucent);
+    AddMenuPictures(scene, *world);
     AddTemplates(scene, *world);
     world->sequence = building->stream.get();
     world->levels = &levels;

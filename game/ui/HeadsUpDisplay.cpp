@@ -160,8 +160,11 @@ void HeadsUpDisplay::Bind() {
                                          InterfaceSprites::Get("button_blue"), InterfaceSprites::Get("button_grey")};
     fastBuildLockedPriceText = &Part<engine::Text>(hud, "SafeArea/Bottom/FastBuildLocked/Price");
 
+    queueBack = &Node(hud, "SafeArea/Top/QueueBack");
+
     BindProgressBar(hud);
     BindEffects(hud);
+    BindMenus(hud);
 }
 
 void HeadsUpDisplay::BindProgressBar(engine::GameObject& hud) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Material;
 class GameObject;
 class RectTransform;
 class Text;
@@ -26,9 +27,12 @@ class UiParticles;
 namespace game {
 
 class Announce;
+class BuildMenu;
 class CounterText;
 class FastUpgrade;
+class FloorPreviews;
 class FloorTexts;
+class FloorTypeUpgrades;
 class FloorsQueue;
 class GlobalProgress;
 class Hand;
@@ -86,6 +90,10 @@ public:
     NotEnoughPopup& Toast() const { return *notEnoughPopup; }
     GlobalProgress& HeightBar() const { return *globalProgress; }
     TapProgress& TapBar() const { return *tapProgress; }
+    BuildMenu& GetBuildMenu() const { return *buildMenu; }
+    FloorTypeUpgrades& Upgrades() const { return *floorTypesUpgrades; }
+    // The build menu's rows show the floor types' rendered pictures.
+    void UseFloorPreviews(const FloorPreviews* previews);
     const CounterText& Coins() const { return *counter; }
     const CounterText& Gems() const { return *hardCounter; }
     ResourceRow& Resources() const { return *resources; }
@@ -101,7 +109,8 @@ public:
     void UpdateTypes(const Types& types, const Amounts& resources, double multiplier) override;
     void UpdateCanBuy(const Amounts& resources, const Types& types) override;
     void UpdateCanBuy(int index, const Amounts& resources, const Types& types) override;
-    void UpdateCanUpgrade() override {}
+    void UpdateCanUpgrade() override;
+    void UpdateBlocksMaterial(const std::shared_ptr<engine::Material>& material) override;
     void UpdateNextForUnlock(TypeFloor* type) override;
     void UpdateFastUpgrade(TypeFloor* min, double multiplier, bool isAdInFastUpgrade) override;
     void ChangeFastBuildButtons(const FastSlots& slots) override;
@@ -185,6 +194,15 @@ private:
     void BindPopups(engine::GameObject& hud);
     // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
     void BindScreens(engine::GameObject& popupsRoot);
+    // The build and upgrade menus and the buttons that open them (HeadsUpDisplayMenus.cpp).
+    void BindMenus(engine::GameObject& hud);
+    void UpdateMenus(const Types& types, const Amounts& amounts, double multiplier);
+    void OpenBuildMenu();
+    void CloseBuildMenu();
+    void OpenUpgrades();
+    // The controls the upgrade menu takes the place of: the bottom bar and the build-queue strip.
+    void SetMenuCoveredControls(bool shown);
+    bool AreMenusShown() const;
     void BuildTemplates();
     void SetupFastBuildBar();
     void Slide(engine::RectTransform* control, bool xAxis, float to, bool hiding);
@@ -230,6 +248,13 @@ private:
     engine::Text* fastBuildLockedPriceText = nullptr;
     engine::GameObject* textPointPrefab = nullptr;
     engine::GameObject* fastNewLevelPrefab = nullptr;
+    engine::GameObject* queueBack = nullptr;
+    engine::Button* addNewFloor = nullptr;
+    engine::Button* upgrades = nullptr;
+    engine::GameObject* buildPanel = nullptr;
+    engine::GameObject* upgradesPanel = nullptr;
+    BuildMenu* buildMenu = nullptr;
+    FloorTypeUpgrades* floorTypesUpgrades = nullptr;
 
     // --- made by the display ---
     std::unique_ptr<Pool<TextPoint>> textPointPool;

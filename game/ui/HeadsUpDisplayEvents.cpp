@@ -112,7 +112,7 @@ void HeadsUpDisplay::ShowScreenUI(bool) {
     globalProgress->Show();
 }
 
-bool HeadsUpDisplay::AreUpgradesOrMapOrBuildMenusShown() { return bottomTween.IsPlaying(); }
+bool HeadsUpDisplay::AreUpgradesOrMapOrBuildMenusShown() { return AreMenusShown() || bottomTween.IsPlaying(); }
 
 // --- the height bar ---
 

@@ -15,6 +15,7 @@
 #include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
+#include "game/ui/BuildMenu.h"
 #include "game/ui/CounterText.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FastUpgrade.h"
@@ -38,7 +39,7 @@ void HeadsUpDisplay::UpdateResources(const Amounts& amounts) {
 
 void HeadsUpDisplay::UpdateResource(int index, double amount, const Amounts&) { resources->UpdateResource(index, amount); }
 
-void HeadsUpDisplay::UpdateTypes(const Types& types, const Amounts&, double) {
+void HeadsUpDisplay::UpdateTypes(const Types& types, const Amounts& amounts, double multiplier) {
     int highestOpen = 0;
     for (TypeFloor* type : types) {
         if (!type) continue;
@@ -48,21 +49,27 @@ void HeadsUpDisplay::UpdateTypes(const Types& types, const Amounts&, double) {
         highestOpen = std::max(highestOpen, type->index);
     }
     resources->SetResourcesCount(highestOpen);
+    UpdateMenus(types, amounts, multiplier);
 }
 
-void HeadsUpDisplay::UpdateCanBuy(const Amounts&, const Types& types) {
+void HeadsUpDisplay::UpdateCanBuy(const Amounts& amounts, const Types& types) {
+    buildMenu->UpdateCanBuy(amounts, types);
     for (TypeFloor* type : types) {
         if (type) fastNewFloors->UpdateCanBuy(type->index);
     }
 }
 
-void HeadsUpDisplay::UpdateCanBuy(int index, const Amounts&, const Types&) { fastNewFloors->UpdateCanBuy(index); }
+void HeadsUpDisplay::UpdateCanBuy(int index, const Amounts& amounts, const Types& types) {
+    buildMenu->UpdateCanBuy(index, amounts, types);
+    fastNewFloors->UpdateCanBuy(index);
+}
 
 void HeadsUpDisplay::UpdateNextForUnlock(TypeFloor* type) {
     if (!type) {
         fastNewFloors->HideNextForUnlock();
         return;
     }
+    buildMenu->UpdateCanUnlock(type->index);
     fastNewFloors->UpdateNextForUnlock(type);
 }
 
