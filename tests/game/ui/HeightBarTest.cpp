@@ -1,0 +1,86 @@
+// The height bar of the real display (its panel is 860 high): where the span's fractions, the fill
+// and the landmark marks stand on it, the badge fitted to its text on two lines, and the bar's
+// slides, which a bar removed for good ignores.
+#include <string>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/ui/GlobalProgress.h"
+#include "tests/game/ui/HudDisplayFixture.h"
+
+namespace game {
+namespace {
+
+class HeightBarTest : public HudDisplayFixture {
+protected:
+    GlobalProgress& Bar() const { return hud->HeightBar(); }
+    engine::RectTransform& Rect(const std::string& path) const {
+        return *Bar().GetGameObject().Find(path)->GetComponent<engine::RectTransform>();
+    }
+    float BarX() const { return Bar().GetComponent<engine::RectTransform>()->AnchoredPosition().x; }
+    static constexpr float H = 860;
+};
+
+TEST_F(HeightBarTest, FractionsOfTheSpanStandBetween35AboveTheBottomAnd25BelowTheTop) {
+    EXPECT_FLOAT_EQ(Bar().HeightOf(0), 35);
+    EXPECT_FLOAT_EQ(Bar().HeightOf(1), H - 25);
+    EXPECT_FLOAT_EQ(Bar().HeightOf(0.5f), (H - 60) * 0.5f + 35);
+
+    Bar().UpdateLandmarks({0.25f, 0.75f});
+    ASSERT_EQ(Bar().DashCount(), 2);
+    engine::RectTransform* dash = Bar().Dash(1)->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(dash->AnchoredPosition(), glm::vec2(-16, (H - 60) * 0.75f + 35));
+    Bar().SetLandmarkIcon(0, 0.25f);
+    EXPECT_EQ(Rect("Landmark").AnchoredPosition(), glm::vec2(-2, (H - 60) * 0.25f + 35));
+
+    // A span without landmarks hides the dashes; a later one with three reuses them.
+    Bar().UpdateLandmarks({});
+    EXPECT_FALSE(Bar().Dash(0)->GetGameObject().ActiveSelf());
+    engine::UiImage* first = Bar().Dash(0);
+    Bar().UpdateLandmarks({0.1f, 0.2f, 0.3f});
+    EXPECT_EQ(Bar().DashCount(), 3);
+    EXPECT_EQ(Bar().Dash(0), first);
+    EXPECT_TRUE(first->GetGameObject().ActiveSelf());
+}
+
+TEST_F(HeightBarTest, TheFillRunsFromEmptyTo26BelowTheTopAndStaysWithinItsEnds) {
+    const struct {
+        float progress, height;
+    } cases[] = {{0, 0}, {-0.5f, 0}, {1, H - 26 - 35}, {3, H - 26 - 35}, {0.5f, (H - 26 - 35) * 0.5f}};
+    for (const auto& c : cases) {
+        Bar().SetProgress(c.progress, "12 floors left");
+        EXPECT_NEAR(Rect("Fill").Size().y, c.height, 1e-3f) << c.progress;
+    }
+}
+
+TEST_F(HeightBarTest, TheBadgeIsAsWideAsTheLongerLineOfItsTextSplitAtTheSpaceNearestTheMiddle) {
+    const struct {
+        const char* text;
+        float width;
+    } cases[] = {
+        {"abcde fghij k", 7 * 16 + 20},  // the middle is 7; the earlier space (5) is nearer: "fghij k" is longer
+        {"abcdef gh", 6 * 16 + 20},      // the later space (6) is nearer: "abcdef"
+        {"abcd e fgh", 6 * 16 + 20},     // as near either way: the later one
+        {"abcdefgh", 100},               // no space after the middle: the width stays
+        {"ab cdefgh", 100},
+        {"12 этажей до облаков", 10 * 16 + 20},  // counted in letters, not bytes
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(GlobalProgress::BadgeWidth(c.text, 100), c.width) << c.text;
+}
+
+TEST_F(HeightBarTest, ABarRemovedForGoodStaysOutUntilItIsBroughtBack) {
+    ASSERT_FLOAT_EQ(BarX(), GlobalProgress::SHOWN_X);
+    Bar().HideForever();
+    Seconds(1.0);
+    EXPECT_LT(BarX(), GlobalProgress::SHOWN_X - 100) << "slid out";
+    Bar().Show();
+    Seconds(1.0);
+    EXPECT_LT(BarX(), GlobalProgress::SHOWN_X - 100) << "a removed bar does not come back with Show";
+    Bar().ShowForever();
+    Seconds(1.0);
+    EXPECT_NEAR(BarX(), GlobalProgress::SHOWN_X, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
