@@ -46,7 +46,11 @@ std::vector<std::uint8_t> CommentPacket(const std::vector<std::uint8_t>& bytes) 
 
 void CheckOggComments(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   const std::vector<std::uint8_t> packet = CommentPacket(bytes);
-  if (packet.size() < COMMENT_TAG || std::memcmp(packet.data(), "\x03vorbis", COMMENT_TAG) != 0) return;
+  // Every Vorbis stream's second packet is its comment header. When the pages do not give one,
+  // the decoder would not find it where they say either, and would read whatever stands there
+  // (a stale segment table, say) as the header: such a stream is refused here.
+  if (packet.size() < COMMENT_TAG || std::memcmp(packet.data(), "\x03vorbis", COMMENT_TAG) != 0)
+    throw std::runtime_error("Ogg Vorbis sound \"" + name + "\" cannot be decoded (no comment header where its pages put the second packet)");
   auto refuse = [&](const std::string& why) {
     throw std::runtime_error("Ogg Vorbis sound \"" + name + "\" has a comment header " + why);
   };

@@ -72,6 +72,19 @@ TEST(OggDecoderTest, ACommentCountBeyondTheHeaderIsRefusedBeforeTheDecoderTrusts
       << refusal;
 }
 
+TEST(OggDecoderTest, AStreamWhosePagesGiveNoCommentHeaderIsRefusedBeforeTheDecoderReadsOne) {
+  // The fuzzer's find: a second page of no segments, with a comment header's bytes behind it. The
+  // decoder reads the first page's stale segment table there, takes a count of about 131072
+  // comments, cannot make room for them and frees through the list it never made.
+  oggbytes::Bytes stream = oggbytes::OggPage({oggbytes::Identification(1, 22050)}, 0x02, 0, 0);
+  for (const oggbytes::Bytes& part : {oggbytes::OggPage({}, 0x00, 0, 1), oggbytes::Comment(0x20000), oggbytes::Setup()})
+    stream.insert(stream.end(), part.begin(), part.end());
+  const std::string refusal = RefusalOf(stream);
+  EXPECT_NE(refusal.find("\"Sounds/hostile\" cannot be decoded (no comment header where its pages put the second packet)"),
+            std::string::npos)
+      << refusal;
+}
+
 TEST(OggDecoderTest, AStreamThatSaysItIsLongerThanAClipIsRefusedBeforeDecoding) {
   struct Case {
     std::uint64_t granule;
