@@ -436,6 +436,8 @@ private:
     void RestorePurse(const LocationSettings& location);
     void RestoreCharacters(const LocationSettings& location);
     void RestoreBuilding(const LocationSettings& location);
+    // Turns the camera to the cell of the last block handed out, at once or gliding there.
+    void LookAtLastBlock(bool atOnce);
     void ApplyCloudMirror();
     OfflineGain BuildInBulk(std::function<void(Sequence&, const Sequence::BulkCallbacks&)> place,
                             std::function<std::shared_ptr<FloorSettings>()> next);

@@ -117,6 +117,21 @@ void LevelsController::RestoreBuilding(const LocationSettings& location) {
     for (const FloorSettings& floor : location.floorsHistory) history.push_back(std::make_shared<FloorSettings>(floor));
     sequence->DrawHistory(std::move(history), location.lastFloorCount);
     if (Controller::mesh && Controller::mesh->cameraSmooth) Controller::mesh->cameraSmooth->SetY(0);
+    LookAtLastBlock(true);
+}
+
+// A falling block turns the camera to its cell; a redraw or a bulk placement drops none, so the
+// camera would stay where it was (at the grid's middle on a load) and a reopened game would look
+// elsewhere than the game that was closed.
+void LevelsController::LookAtLastBlock(bool atOnce) {
+    Sequence* sequence = Controller::sequence;
+    CameraForwardSmooth* camera = Controller::mesh ? Controller::mesh->cameraSmooth : nullptr;
+    if (!sequence || !camera || !sequence->sequence || sequence->index <= 0) return;
+    const BlockType& cell = (*sequence->sequence)[static_cast<size_t>(sequence->index - 1)].parameters;
+    camera->SetTarget(glm::vec3(cell.x, 0.0f, cell.z));
+    if (!atOnce) return;
+    camera->smoothTarget.x = camera->target.x;
+    camera->smoothTarget.z = camera->target.z;
 }
 
 void LevelsController::LoadLocation(LocationSettings& location) {

@@ -47,6 +47,7 @@ LevelsController::OfflineGain LevelsController::BuildInBulk(
     glm::vec3 position = camera ? camera->GetTransform().Position() : glm::vec3();
     place(*sequence, callbacks);
     if (camera) camera->GetTransform().SetPosition(position);
+    LookAtLastBlock(false);
     return gain;
 }
 

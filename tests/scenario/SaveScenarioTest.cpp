@@ -25,6 +25,7 @@
 #include "game/core/Ticks.h"
 #include "game/foundation/BlockOrderMask.h"
 #include "game/foundation/Controller.h"
+#include "game/scene/CameraForwardSmooth.h"
 #include "tests/support/BuildingLines.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -40,6 +41,8 @@ struct Building {
     std::map<int, std::vector<std::string>> baked;
     std::vector<game::FloorSettings> history;
     std::vector<std::string> stairs;
+    glm::vec2 lookedAt{0.0f};  // where the camera turns to look, across the floor grid
+    bool panned = false;       // the player moved the camera by hand: it no longer follows blocks
     int floors = 0;
     double points = 0;
     int index = 0;
@@ -118,9 +121,12 @@ protected:
     }
     Building Look() const {
         const game::Sequence& sequence = *game::Controller::sequence;
-        Building seen{tests::WindowLines(sequence), bakes->baked, {}, bakes->stairs.Seen(), Levels().levelsCount,
+        Building seen{tests::WindowLines(sequence), bakes->baked, {}, bakes->stairs.Seen(), {}, false, Levels().levelsCount,
                       Levels().points, sequence.index};
         for (const auto& floor : sequence.floorsHistory) seen.history.push_back(*floor);
+        const game::CameraForwardSmooth& camera = *game::Controller::mesh->cameraSmooth;
+        seen.lookedAt = {camera.target.x, camera.target.z};
+        seen.panned = camera.isUserInputTranslation();
         return seen;
     }
     void ExpectTheReloadShowsWhatWasBuilt(const std::string& moment);
@@ -143,6 +149,11 @@ void SaveScenario::ExpectTheReloadShowsWhatWasBuilt(const std::string& moment) {
     EXPECT_EQ(after.floors, before.floors) << moment;
     EXPECT_EQ(after.index, before.index) << moment;
     EXPECT_DOUBLE_EQ(after.points, before.points) << moment;
+    // The camera follows the falling blocks, and a reload turns it to the last block handed out;
+    // a camera the player panned, or that the game centred on the floor (after an odd floor),
+    // keeps no such place in the save.
+    const bool followed = !before.panned && before.lookedAt != glm::vec2(14.0f, 14.0f);
+    if (followed) EXPECT_EQ(after.lookedAt, before.lookedAt) << moment << ": the camera looks elsewhere";
     EXPECT_TRUE(after.window == before.window) << moment << tests::Difference(before.window, after.window);
     EXPECT_FALSE(before.stairs.empty()) << moment;
     EXPECT_TRUE(after.stairs == before.stairs) << moment << ", stairs mesh" << tests::Difference(before.stairs, after.stairs);
