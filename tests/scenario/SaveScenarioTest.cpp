@@ -153,7 +153,9 @@ void SaveScenario::ExpectTheReloadShowsWhatWasBuilt(const std::string& moment) {
     // a camera the player panned, or that the game centred on the floor (after an odd floor),
     // keeps no such place in the save.
     const bool followed = !before.panned && before.lookedAt != glm::vec2(14.0f, 14.0f);
-    if (followed) EXPECT_EQ(after.lookedAt, before.lookedAt) << moment << ": the camera looks elsewhere";
+    if (followed) {
+        EXPECT_EQ(after.lookedAt, before.lookedAt) << moment << ": the camera looks elsewhere";
+    }
     EXPECT_TRUE(after.window == before.window) << moment << tests::Difference(before.window, after.window);
     EXPECT_FALSE(before.stairs.empty()) << moment;
     EXPECT_TRUE(after.stairs == before.stairs) << moment << ", stairs mesh" << tests::Difference(before.stairs, after.stairs);
