@@ -2,7 +2,9 @@
 // block materials, glass, windows and doors see-through.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
@@ -18,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "game/construction/MeshController.h"
+#include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/scene/Bounce.h"
 #include "tests/support/TempFolder.h"
@@ -58,6 +61,13 @@ TEST_F(WorldSceneTest, DroppingWindowsAndDoorsAreSeeThroughAndOtherBlocksSolid) 
     game::MeshController& world = *game::Controller::mesh;
     ASSERT_TRUE(world.translucent && world.customBlocksMain && world.main);
     EXPECT_EQ(&world.translucent->GetShader(), engine::Shader::Find("Translucent").get());
+    // The game starts once its clock has answered, off the main thread: on a busy machine that
+    // takes more frames than the building needs, so the minute of play is counted from the start.
+    for (int wait = 0; wait < 2000 && !game::Controller::levels->IsStarted(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        application.RunFrame(1.0 / 60);
+    }
+    ASSERT_TRUE(game::Controller::levels->IsStarted());
     int seeThrough = 0, solid = 0;
     // The ground floor's walls go up within a minute of play; windows and doors drop among them.
     for (int frame = 0; frame < 60 * 60 && (seeThrough < 10 || solid < 10); ++frame) {
