@@ -2,14 +2,13 @@
 
 #include "app/Building.h"
 #include "app/CharacterModels.h"
+#include "app/QualityBinding.h"
 #include "app/SceneLook.h"
 #include "app/WorldScenery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,7 +25,6 @@
 #include "game/scene/Bounce.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/Coin.h"
-#include "game/scene/ColorCorrection.h"
 #include "game/scene/LightMoods.h"
 #include "game/scene/NpcController.h"
 #include "game/scene/Pickup.h"
@@ -166,18 +164,6 @@ void AddLife(engine::Scene& scene, game::MeshController& world, game::LevelsCont
     world.light = light;
 }
 
-// Quality 1: hard shadows, the colour correction and the detailed scenery; 0: none of them.
-void ApplyQuality(game::MeshController& world, int quality) {
-    engine::RenderSettings::Main().shadows = quality >= 1 ? engine::ShadowQuality::HARD : engine::ShadowQuality::NONE;
-    if (engine::Camera* camera = engine::Camera::Main()) {
-        engine::GameObject& lens = camera->GetGameObject();
-        game::ColorCorrection* correction = lens.GetComponent<game::ColorCorrection>();
-        if (quality >= 1 && !correction) lens.AddComponent<game::ColorCorrection>();
-        if (quality < 1 && correction) lens.RemoveComponent(correction);
-    }
-    world.SetQualityShaders(WorldScenery::ShadersForQuality(quality));
-}
-
 }  // namespace
 
 void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, const game::InterfaceHits& ui) {
@@ -207,7 +193,7 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, con
     building->sequence->world = world;
     worldObject->SetActive(true);
     world->SetQualityShaders(WorldScenery::ShadersForQuality(game::LocalSettings::Get().Quality()));
-    game::LocalSettings::applyQuality = [world](int quality) { ApplyQuality(*world, quality); };
+    worldObject->AddComponent<QualityBinding>(*world);
 
     levels.CalculateHoldSpeed();
 }

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "engine/core/Preferences.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/LocalSettings.h"
+#include "game/scene/ColorCorrection.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/HeadlessGame.h"
 #include "tests/support/TempFolder.h"
@@ -70,6 +74,19 @@ TEST_F(FrameRateScenario, LowQualityRunsNoTest) {
     Play(20, 1.0 / 16);
     EXPECT_TRUE(Verdicts().empty());
     EXPECT_EQ(game::LocalSettings::Get().Quality(), 0);
+}
+
+// The setting reaches the open world's renderer at once; once the game has closed, a change (here
+// the next run's preferences being read) reaches nothing of the closed world.
+TEST_F(FrameRateScenario, AQualityChangeReachesTheOpenWorldAndNothingOnceItClosed) {
+    Open(1);
+    ASSERT_EQ(engine::RenderSettings::Main().shadows, engine::ShadowQuality::HARD);
+    game::LocalSettings::Get().SetQuality(0);
+    EXPECT_EQ(engine::RenderSettings::Main().shadows, engine::ShadowQuality::NONE);
+    EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetComponent<game::ColorCorrection>(), nullptr);
+    HeadlessGame::TearDown();
+    game::LocalSettings::Get().SetQuality(1);
+    EXPECT_EQ(engine::RenderSettings::Main().shadows, engine::ShadowQuality::NONE) << "applied to a closed world";
 }
 
 // Frames while the game stands still (here a video ad) are neither waited through nor sampled:

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+class MeshController;
+}
+
+namespace app {
+
+// Ties the device's graphics-quality setting to one world: while this component lives, a change of
+// the setting re-applies the shadows, the colour correction and the world's shader set. It goes
+// with the world's object, so a closed scene leaves no hook that points into freed memory.
+class QualityBinding : public engine::Component {
+public:
+    explicit QualityBinding(game::MeshController& world);
+    ~QualityBinding() override;
+
+private:
+    // Quality 1: hard shadows, the colour correction and the detailed scenery; 0: none of them.
+    void Apply(int quality);
+
+    game::MeshController& world;
+    // The binding the setting calls now; a newer scene's binding replaces an older one.
+    static inline QualityBinding* current = nullptr;
+};
+
+}  // namespace app
