@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,15 @@ struct Lifted {
     engine::GameObject* parent;
     int siblingIndex;
 };
+
+// Where an arrow aims at an object: the middle of its rectangle, whatever its pivot (the fast upgrade
+// button hangs from its right edge), or its position when it has none.
+glm::vec3 Middle(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) return object.GetTransform().Position();
+    const std::array<glm::vec3, 4> corners = rect->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
 
 bool PrimaryPointerDown() { return engine::Input::TouchCount() > 0 || engine::Input::GetMouseButton(0); }
 
@@ -111,7 +121,7 @@ engine::Routine TutorialController::ShowAddToQueue(engine::GameObject* fastBuild
             engine::UiImage* arrow = GetArrow();
             auto& rect = *arrow->GetComponent<engine::RectTransform>();
             arrow->GetTransform().SetLocalRotation(engine::Rotation::FromEuler(0, 0, 180));
-            rect.SetPosition(fastBuild->GetTransform().Position() + glm::vec3(200.0f * CanvasScale(), 0, 0));
+            rect.SetPosition(Middle(*fastBuild) + glm::vec3(200.0f * CanvasScale(), 0, 0));
             engine::TweenSequence bounce = PointerBounce(rect, true, -20);
             while (!done) co_await engine::NextFrame();
             bounce.Kill();
@@ -229,7 +239,7 @@ engine::Routine TutorialController::ShowFastUpgrade(engine::GameObject* fastUpgr
             engine::UiImage* arrow = GetArrow();
             auto& rect = *arrow->GetComponent<engine::RectTransform>();
             arrow->GetTransform().SetLocalRotation(engine::Rotation::FromEuler(0, 0, -90));
-            rect.SetPosition(fastUpgrade->GetTransform().Position() + glm::vec3(0, 200.0f * CanvasScale(), 0));
+            rect.SetPosition(Middle(*fastUpgrade) + glm::vec3(0, 200.0f * CanvasScale(), 0));
             engine::TweenSequence bounce = PointerBounce(rect, false, -40);
             while (!done) co_await engine::NextFrame();
             bounce.Kill();
@@ -282,7 +292,7 @@ engine::Routine TutorialController::ShowFillQueue(engine::GameObject* floorQueue
         if (!co_await engine::WaitUntilOrTimeout(filled, 1.5f)) {
             glm::vec3 target(0.0f);
             for (engine::GameObject* object : buttons) {
-                glm::vec3 at = object->GetTransform().Position();
+                glm::vec3 at = Middle(*object);
                 if (at.x > target.x) target = at;
             }
             engine::UiImage* arrow = GetArrow();

@@ -1,6 +1,6 @@
 // The heads-up display of a new game as the GL backend draws it, on the narrowest screen and on a
 // tall phone with a notch, played with a finger from the first frame:
-// the tutorial's first step, a floor being built with its coins floating up, the lines of a built
+// the tutorial's first step and its arrow, a floor being built with its coins floating up, the lines of a built
 // floor, the toast of a full build queue and a burst of coins flying to the counter. Compared with
 // reviewed references.
 #include <gtest/gtest.h>
@@ -145,6 +145,8 @@ TEST_P(HudPictures, ANewGameFromItsFirstFrameThroughItsFirstFloor) {
 
     Seconds(4.5);
     Expect("tutorial_first_step");
+    Seconds(4.6);
+    Expect("tutorial_arrow");
 
     engine::GameObject& fast0 = *Hud().FastBuildButton(0);
     Tap(fast0);
