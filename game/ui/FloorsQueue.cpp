@@ -27,7 +27,12 @@ glm::vec2 FloorsQueue::SlotPosition(int slot) const {
     return glm::vec2(GetTransform().Position()) + glm::vec2(70.0f + 90.0f * static_cast<float>(slot), -60.0f) * scale;
 }
 
-void FloorsQueue::Start() {
+void FloorsQueue::Start() { BuildSilhouettes(); }
+
+// The silhouettes are made by the first of Start and the first queued picture: a floor can be queued
+// before the strip's first frame (a restored queue, or a tap in the game's first frame).
+void FloorsQueue::BuildSilhouettes() {
+    if (silhouettes[0]) return;
     for (int i = 0; i < COUNT; ++i) {
         engine::GameObject* object = GetScene().CreateObject("silhouette", &GetGameObject());
         engine::RectTransform* rect = MakeRect(*object, SILHOUETTE_SIZE);
@@ -79,6 +84,7 @@ void FloorsQueue::Add(std::shared_ptr<const engine::Sprite> sprite, const engine
         engine::Log::Warning("The build-queue strip is full ({} slots); a queued floor's picture is not shown", COUNT);
         return;
     }
+    BuildSilhouettes();
     int slot = size;
     FlyingImage* picture = TakePicture();
     images[static_cast<size_t>(slot)] = picture;
@@ -101,6 +107,7 @@ void FloorsQueue::AddFirst(std::shared_ptr<const engine::Sprite> sprite) {
         engine::Log::Warning("The build-queue strip is full ({} slots); the odd floor's picture is not shown", COUNT);
         return;
     }
+    BuildSilhouettes();
     for (int i = COUNT - 2; i >= 0; --i) {
         FlyingImage* moving = images[static_cast<size_t>(i)];
         if (!moving) continue;

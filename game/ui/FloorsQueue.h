@@ -58,6 +58,7 @@ public:
     void Start() override;
 
 private:
+    void BuildSilhouettes();
     FlyingImage* TakePicture();
     void Grow(int slot, bool animated);
     void Shrink(int slot);

@@ -82,5 +82,21 @@ TEST_F(FloorsQueueTest, AfterAResetTheNextQueuedPictureIsTheOneThatLeaves) {
     EXPECT_EQ(current->sprite, sprites[3]);
 }
 
+// A floor can be queued before the strip has run a frame (a tap in the game's first frame, or a
+// restored queue): its slot's silhouette grows as in any other frame.
+TEST_F(FloorsQueueTest, AFloorQueuedBeforeTheStripsFirstFrameGrowsItsSlot) {
+    engine::RectTransform* rect = Rect("FreshQueue", {100, 1600}, {600, 120});
+    auto* fresh = rect->GetGameObject().AddComponent<FloorsQueue>();
+    fresh->Add(sprites[0], button);
+    fresh->AddFirst(sprites[1]);
+    ASSERT_NE(fresh->Silhouette(1), nullptr);
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(fresh->Silhouette(0)->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(fresh->Silhouette(1)->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(fresh->Silhouette(2)->GetTransform().LocalScale().x, FloorsQueue::SMALL_SCALE);
+    EXPECT_EQ(rect->GetGameObject().ChildCount(), FloorsQueue::COUNT + 2) << "six silhouettes, made once";
+    EXPECT_EQ(fresh->At(1)->Image().sprite, sprites[0]);
+}
+
 }  // namespace
 }  // namespace game
