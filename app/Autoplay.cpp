@@ -1,12 +1,20 @@
 #include "app/Autoplay.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
+#include "game/services/Ad.h"
+#include "game/services/AdVideo.h"
+#include "game/ui/AndroidRateUsPopup.h"
+#include "game/ui/ConsentPopup.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FastUpgrade.h"
 #include "game/ui/HeadsUpDisplay.h"
@@ -38,6 +46,7 @@ void Autoplay::Update() {
         tapUpAt.reset();
         return;
     }
+    if (WatchVideo()) return;
     game::LevelsController* levels = game::Controller::levels;
     auto* display = dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui);
     if (!levels) return;
@@ -85,17 +94,30 @@ void Autoplay::Decide(game::LevelsController& levels, game::HeadsUpDisplay* disp
     }
 }
 
-// A popup waits for a moment, then its last button (collect, claim) is tapped.
+// Game time stands still while a video plays: the film's own clock says when it has ended.
+bool Autoplay::WatchVideo() {
+    if (!game::Ad::IsPlaying()) return false;
+    if (!video) video = GetScene().FindObjectOfType<game::AdVideo>(true);
+    if (video && video->IsPlaying() && video->Remaining() <= 0) TapAt(CentreOf(video->close->GetGameObject()));
+    return true;
+}
+
+// A popup waits for a moment, then its last button (collect, claim) is tapped; the consent
+// question is accepted and the rating popup put off ("not now").
 bool Autoplay::CollectPopup(game::HeadsUpDisplay& display, float delta) {
+    std::optional<glm::vec2> answer;
     game::InfoPopup& popup = display.Popup();
-    if (!popup.IsShown()) {
+    if (display.Consent().IsShown()) answer = CentreOf(display.Consent().acceptButton->GetGameObject());
+    else if (display.RateUs().IsShown()) answer = CentreOf(display.RateUs().button->GetGameObject());
+    else if (popup.IsShown()) answer = popup.ButtonPoint(popup.ShownButtons() - 1);
+    if (!answer) {
         collectIn = COLLECT_DELAY;
         return false;
     }
     collectIn -= delta;
     if (collectIn > 0) return false;
     collectIn = COLLECT_DELAY;
-    TapAt(popup.ButtonPoint(popup.ShownButtons() - 1));
+    TapAt(*answer);
     return true;
 }
 

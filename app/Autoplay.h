@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 
 namespace game {
+class AdVideo;
 class HeadsUpDisplay;
 class LevelsController;
 }  // namespace game
@@ -43,8 +44,11 @@ private:
     float collectIn = COLLECT_DELAY;
     std::optional<glm::vec2> tapUpAt;  // a button pressed last frame, lifted in this one
     engine::Random random{0x7a9u};     // its own, so the game's draws stay as they are
+    game::AdVideo* video = nullptr;
 
     void Decide(game::LevelsController& levels, game::HeadsUpDisplay* display);
+    // While a video ad is on screen: watches it to its end and closes it.
+    bool WatchVideo();
     bool CollectPopup(game::HeadsUpDisplay& display, float delta);
     // Taps a button as a finger would: the finger lifts from the screen, goes down on the button
     // and comes up in the next frame.

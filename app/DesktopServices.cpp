@@ -30,6 +30,7 @@
 #include "game/services/ServerCrashUploader.h"
 #include "game/services/ServerGamesService.h"
 #include "game/services/StoreCloudSave.h"
+#include "game/ui/UIController.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,7 @@ DesktopServices::~DesktopServices() {
     game::PlatformsFeatures::Initialize(nullptr);
     game::PlatformsFeatures::availableCloudSave = nullptr;
     game::PlatformsFeatures::checkCloudSave = nullptr;
+    game::PlatformsFeatures::showRateUsPopup = nullptr;
     game::Analytics::SetCrashUploader(nullptr);
     if (analytics) {
         game::Analytics::SetSinks({});
@@ -139,6 +141,10 @@ void DesktopServices::InstallCloudAndLeaderboards(const CommandLine& commandLine
     game::Leaderboards::SetService(games.get());
     game::PlatformsFeatures::Initialize(cloud.get());
     game::PlatformsFeatures::availableCloudSave = ReadCloudSave;
+    // The desktop has no review prompt of its own: the game's rating popup asks.
+    game::PlatformsFeatures::showRateUsPopup = [] {
+        if (game::Controller::ui) game::Controller::ui->ShowAndroidReviewUsPopup();
+    };
     game::PlatformsFeatures::checkCloudSave = [] {
         game::PlatformsFeatures::GetCloudSave(game::PersistentManager::CloudSavingPath().string(), CLOUD_KEY);
     };

@@ -19,7 +19,11 @@
 #include "game/scene/LocationMusic.h"
 #include "game/scene/SkinsController.h"
 #include "game/scene/SoundEffects.h"
+#include "engine/core/Preferences.h"
+#include "game/services/Ad.h"
+#include "game/services/DesktopAdSdk.h"
 #include "game/services/NotificationController.h"
+#include "game/ui/UIController.h"
 #include "game/services/ServerTimeClient.h"
 
 namespace app {
@@ -67,12 +71,32 @@ void BuildSound(engine::Scene& scene) {
     sound->AddComponent<game::LocationMusic>()->LoadDefaultClips();
 }
 
+// The scene's one Ad over the desktop's ad service, whose videos play on a screen of their own over
+// the interface. The consent question goes through the heads-up display; its answer is kept in the
+// device preferences.
+void BuildAds(engine::Scene& scene) {
+    game::AdVideo* screen = InterfaceScene::BuildAdScreen(scene);
+    engine::GameObject* object = scene.CreateObject("Ads");
+    object->SetActive(false);
+    // The Ad first: it lets go of the service when it goes, so the service must outlive it.
+    auto* ad = object->AddComponent<game::Ad>();
+    auto* sdk = object->AddComponent<game::DesktopAdSdk>();
+    sdk->video = screen;
+    ad->sdk = sdk;
+    ad->preferences = &engine::Preferences::Device();
+    ad->showConsentPopup = [](std::function<void(bool)> accepted) {
+        if (game::Controller::ui) game::Controller::ui->ShowConsentPopup(std::move(accepted));
+    };
+    object->SetActive(true);
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     BuildData(scene);
     BuildSound(scene);
     const game::InterfaceHits& ui = InterfaceScene::Build(scene);
+    BuildAds(scene);
     scene.CreateObject("Notifications")->AddComponent<game::NotificationController>();
     game::LevelsController& levels = BuildLevels(scene, commandLine);
     WorldScene::Build(scene, levels, ui);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCamera.h"
 #include "engine/ui/UiImage.h"
+#include "game/services/AdVideo.h"
 #include "game/scene/TouchInputHost.h"
 #include "game/ui/Hand.h"
 #include "game/ui/HeadsUpDisplay.h"
@@ -26,6 +27,7 @@ namespace app {
 namespace {
 
 constexpr int OVERLAY_SORTING_ORDER = 10;
+constexpr int AD_SORTING_ORDER = 100;
 constexpr float TEACHER_SCALE = 4.5f;  // the figure's size under the overlay camera
 // The teacher turns a little towards the screen's middle and leans back, so she reads as a figure
 // rather than a flat front.
@@ -119,6 +121,10 @@ const game::InterfaceHits& InterfaceScene::Build(engine::Scene& scene) {
     display->Build(*canvas);
     BuildOverlay(scene);
     return *hits;
+}
+
+game::AdVideo* InterfaceScene::BuildAdScreen(engine::Scene& scene) {
+    return game::AdVideo::Build(scene, *MakeCanvas(scene, "AdCanvas", AD_SORTING_ORDER));
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@ class Scene;
 }
 
 namespace game {
+class AdVideo;
 class InterfaceHits;
 }
 
@@ -19,6 +20,8 @@ public:
     // Builds it; throws naming the panel file and node at fault. Returns what the world's touch
     // input asks of the interface, kept alive by the scene.
     static const game::InterfaceHits& Build(engine::Scene& scene);
+    // The screen the desktop's video ads play on, on a canvas over everything else.
+    static game::AdVideo* BuildAdScreen(engine::Scene& scene);
 };
 
 }  // namespace app

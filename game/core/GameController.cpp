@@ -12,6 +12,7 @@
 #include "game/foundation/Controller.h"
 #include "game/services/Analytics.h"
 #include "game/services/Leaderboards.h"
+#include "game/services/NotificationController.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -158,6 +159,28 @@ std::pair<int, float> GameController::GetGlobalProgress() const {
     }
     std::size_t last = std::min(settings.locations.size(), table.size()) - 1;
     return {table[last].back().id, 1.0f};
+}
+
+// The last location (the Moon's once it is bought) as last saved: its floors built and queued
+// count toward the first milestone still ahead.
+void GameController::UpdateNotifications() {
+    RemoveAllNotifications();
+    const auto& table = Milestones::Table();
+    const std::size_t last = settings.locations.size() - 1;
+    if (last < table.size() && Controller::notifications) {
+        const LocationSettings& record = settings.locations[last];
+        const int counted = static_cast<int>(record.floorsHistory.size() + record.nextFloors.size());
+        for (const Milestones::Milestone& milestone : table[last]) {
+            if (milestone.end <= counted) continue;
+            Controller::notifications->ScheduleGlobalNotifications(milestone.end - counted, milestone.id);
+            break;
+        }
+    }
+    if (Controller::levels) Controller::levels->UpdateCurrentFloorNotification();
+}
+
+void GameController::RemoveAllNotifications() {
+    if (Controller::notifications) Controller::notifications->RemoveAllNotifications();
 }
 
 void GameController::LoadedCloudSaving(SettingsV2 cloud) {

@@ -75,6 +75,10 @@ public:
     SettingsV2 Save(LocationSettings gathered, std::optional<double> doubleSpeedLeft);
     // The milestone of all locations the building works toward and the fraction done of it.
     std::pair<int, float> GetGlobalProgress() const;
+    // Going to the background: the reminders of the next milestone from the last save, and the
+    // end of the build queue from the live building, replace what was scheduled.
+    void UpdateNotifications();
+    void RemoveAllNotifications();
     // Adopts a cloud save that holds strictly more floors than the running game.
     void LoadedCloudSaving(SettingsV2 cloud);
 

@@ -295,6 +295,7 @@ public:
 
     // --- location loading, the server clock, pause and resume ---
     static constexpr float maxPauseTime = 5.0f;  // a longer gap counts as time away
+    static constexpr float MIN_TIME_FOR_NOTIFICATION = 5.0f;  // a shorter queue gets no notification
     static constexpr int averageFloorBlocksCount = 1200;
     static constexpr int blocksPerSecondOffline = 4;
     static constexpr int64_t NO_TIME = 0;
@@ -321,7 +322,14 @@ public:
     void SetTutorialStep(int step);
     void StartTutorial(int tutorialSteps, int tutorialStepsAll);
     void StartSpeedButtonAndDrone();
+    // To the background: the notifications are scheduled (once the clock has the server's time)
+    // and the pause and gem balance reported; back: they are removed and the time away built.
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    // Schedules the end-of-queue notification for the time the queued floors take offline.
+    void UpdateCurrentFloorNotification();
+    // Hands the remote configuration's reminder delays to the notifications.
+    void SetRemindersSettings();
     // Back from the background: the time away is built, unless it was 5 seconds or less.
     void ResumeAfterPause();
 

@@ -1,5 +1,5 @@
 // Opening a location: the one-time set-up, emptying the building, restoring a location record,
-// the server-based clock, and pause and resume.
+// the server-based clock, and the catch-up after a pause.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +15,7 @@
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/services/Analytics.h"
+#include "game/services/RemoteConfig.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/SkinsController.h"
 #include "game/ui/UIController.h"
@@ -33,6 +34,8 @@ void LevelsController::Init() {
     ReadArrays(engine::Resources::LoadText("cost_and_profit"));
     FillTypeFloors();
     CheckLastUpgrade();
+    SetRemindersSettings();
+    RemoteConfig::ActivateAndLoadValues([this] { SetRemindersSettings(); });
     isInit = true;
 }
 
@@ -222,10 +225,6 @@ void LevelsController::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
 // The speed and hold-manager buttons and the drone come with the bonuses; until they are in the
 // scene there is nothing to arm.
 void LevelsController::StartSpeedButtonAndDrone() {}
-
-void LevelsController::OnApplicationPause(bool paused) {
-    if (!paused && IsStarted()) ResumeAfterPause();
-}
 
 void LevelsController::ResumeAfterPause() {
     if (Controller::ui) Controller::ui->ShowLoading();

@@ -96,6 +96,7 @@ void HeadsUpDisplay::Build(engine::GameObject& canvas) {
     textPointPool = std::make_unique<Pool<TextPoint>>(*textPointPrefab, &gamePoints->GetChild(1));
     resources->SetupResourcesCounter();
     SetupFastBuildBar();
+    BuildPlatformPopups(canvas);
 }
 
 void HeadsUpDisplay::BuildTemplates() {

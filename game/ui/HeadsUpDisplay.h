@@ -26,8 +26,10 @@ class UiParticles;
 
 namespace game {
 
+class AndroidRateUsPopup;
 class Announce;
 class BuildMenu;
+class ConsentPopup;
 class CounterText;
 class FastUpgrade;
 class FloorPreviews;
@@ -143,6 +145,10 @@ public:
     void ShowFullFloorsQueue() override;
     void ShowNotEnoughResources(int index, double held, double needed) override;
     void ShowBoostActivated() override;
+    void ShowConsentPopup(std::function<void(bool)> accepted) override;
+    void ShowAndroidReviewUsPopup() override;
+    ConsentPopup& Consent() const { return *consentPopup; }
+    AndroidRateUsPopup& RateUs() const { return *rateUsPopup; }
 
     void PullCoins(glm::vec2 from, const std::vector<int>* resources, std::function<void()> arrived,
                    PullCoinType type) override;
@@ -203,6 +209,8 @@ private:
     // The controls the upgrade menu takes the place of: the bottom bar and the build-queue strip.
     void SetMenuCoveredControls(bool shown);
     bool AreMenusShown() const;
+    // The ads' consent question and the rating popup, each a panel of its own over the display.
+    void BuildPlatformPopups(engine::GameObject& canvas);
     void BuildTemplates();
     void SetupFastBuildBar();
     void Slide(engine::RectTransform* control, bool xAxis, float to, bool hiding);
@@ -238,6 +246,8 @@ private:
     TapProgress* tapProgress = nullptr;
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;
+    ConsentPopup* consentPopup = nullptr;
+    AndroidRateUsPopup* rateUsPopup = nullptr;
     Loading* loading = nullptr;
     OfflineProgress* offlineProgress = nullptr;
     MilestoneLandmarkPopup* milestonePopup = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -147,6 +148,7 @@ protected:
         engine::Random::Shared().Seed(seed);
         tests::TempFolder dataFolder("scenario-data");  // every play starts a new game
         engine::DataPath::SetOverride(dataFolder.Path());
+        engine::Preferences::Device().DeleteAll();  // and a new device: the consent is asked again
         engine::Scene scene;
         engine::Application application(scene);
         application.SetPollHook([&] { platform.PollEvents(application); });

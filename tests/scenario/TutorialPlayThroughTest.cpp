@@ -10,12 +10,14 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Localization.h"
+#include "game/services/Ad.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FastUpgrade.h"
 #include "game/ui/FloorsQueue.h"
@@ -30,6 +32,12 @@ namespace {
 class TutorialPlayThrough : public tests::HeadlessGame {
 protected:
     TutorialPlayThrough() { commandLine.blocksPerClick = 4; }
+    // This device answered the ads' consent question in an earlier run, so the finger meets the
+    // tutorial first (the ads ask only once their service has started, after the first frame).
+    void SetUp() override {
+        HeadlessGame::SetUp();
+        engine::Preferences::Device().SetInt(game::Ad::CONSENT_POPUP_PREFS, 1);
+    }
 
     game::HeadsUpDisplay& Hud() const { return *dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui); }
     game::TutorialController& Overlay() const { return *game::Controller::tutorial; }

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -44,6 +45,9 @@ protected:
             for (const auto& entry : std::filesystem::directory_iterator(dataPath)) std::filesystem::remove_all(entry);
         }
         engine::DataPath::SetOverride(dataPath);
+        // And a new device: the device preferences (the ads' consent answer among them) live as
+        // long as the program, not the game.
+        engine::Preferences::Device().DeleteAll();
         engine::Platform::SetCurrent(&platform);
         engine::AudioDevice::SetCurrent(audio.get());
         scene = std::make_unique<engine::Scene>();

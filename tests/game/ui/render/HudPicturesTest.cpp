@@ -15,6 +15,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
+#include "game/services/Ad.h"
 #include "game/foundation/Localization.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/PullCoinType.h"
@@ -73,6 +75,9 @@ protected:
         app::CommandLine commandLine;
         commandLine.blocksPerClick = 4;
         app::GameScene::Build(*scene, commandLine);
+        // A device that answered the ads' consent question in an earlier run: these pictures are of
+        // the display, not of the question.
+        engine::Preferences::Device().SetInt(game::Ad::CONSENT_POPUP_PREFS, 1);
     }
     void TearDown() override {
         application.reset();
