@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/DataPath.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -26,6 +27,7 @@
 #include "game/foundation/BlockOrderMask.h"
 #include "game/foundation/Controller.h"
 #include "game/scene/CameraForwardSmooth.h"
+#include "game/services/Ad.h"
 #include "tests/support/BuildingLines.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -65,6 +67,8 @@ protected:
         engine::AudioDevice::SetCurrent(audio.get());
         game::EmbeddedClock::fixedNow = START;
         game::PersistentManager::ResetRun();
+        // This device answered the ads' consent question long ago, so the player builds from the start.
+        engine::Preferences::Device().SetInt(game::Ad::CONSENT_POPUP_PREFS, 1);
     }
     void TearDown() override {
         Stop();
