@@ -1,8 +1,6 @@
 #include "app/DesktopServices.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <sys/utsname.h>
 
@@ -13,7 +11,6 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Rumble.h"
-#include "game/core/GameController.h"
 #include "game/core/PersistentManager.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
@@ -43,28 +40,6 @@ std::string DeviceName() {
     utsname name{};
     if (uname(&name) != 0) return "unknown";
     return std::string(name.sysname) + " " + name.machine;
-}
-
-// A downloaded cloud copy: none is ignored, an empty one removed, a readable one with more floors
-// than the running game replaces it, and one that cannot be read is reported with its bytes.
-void ReadCloudSave() {
-    const std::filesystem::path path = game::PersistentManager::CloudSavingPath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
-    if (std::filesystem::file_size(path, error) == 0) {
-        std::filesystem::remove(path, error);
-        return;
-    }
-    try {
-        game::SettingsV2 cloud = game::PersistentManager::LoadSavingByVersions(path);
-        if (game::Controller::game) game::Controller::game->LoadedCloudSaving(std::move(cloud));
-    } catch (const std::exception& failure) {
-        game::Analytics::LogCrashReport(std::string("Couldn't load cloud save: ") + failure.what());
-        game::Analytics::SendCrash(failure);
-        std::ifstream in(path, std::ios::binary);
-        game::Analytics::SendCrash(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}),
-                                   "persistent_manager.load.load_cloud_save", failure.what());
-    }
 }
 
 }  // namespace
@@ -140,7 +115,7 @@ void DesktopServices::InstallCloudAndLeaderboards(const CommandLine& commandLine
     };
     game::Leaderboards::SetService(games.get());
     game::PlatformsFeatures::Initialize(cloud.get());
-    game::PlatformsFeatures::availableCloudSave = ReadCloudSave;
+    game::PlatformsFeatures::availableCloudSave = game::PersistentManager::AvailableCloudSave;
     // The desktop has no review prompt of its own: the game's rating popup asks.
     game::PlatformsFeatures::showRateUsPopup = [] {
         if (game::Controller::ui) game::Controller::ui->ShowAndroidReviewUsPopup();

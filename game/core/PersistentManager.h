@@ -50,6 +50,10 @@ public:
     static SettingsV2 Decode(std::vector<uint8_t> bytes);
     // All bytes of "saving" (empty when it is missing).
     static std::vector<uint8_t> ReadSaving();
+    // A cloud download has ended (main thread): no "cloud_saving" is nothing, an empty one is
+    // removed, a readable one goes to GameController::LoadedCloudSaving (which takes it only with
+    // more floors than the running game), one that cannot be read is logged and reported.
+    static void AvailableCloudSave();
 
     // Game time, published by the level controller every frame.
     static inline std::atomic<double> time{0};

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "game/core/PersistentManager.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/SaveFixture.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/ServerRequests.h"
 #include "tests/support/TempFolder.h"
@@ -33,9 +33,7 @@ protected:
     void SetUp() override { server.Start(); }
 
     static void Install(const tests::TempFolder& device) {
-        const std::string command = std::string(BS_BIN_DIR) + "/savetool encode " + FIXTURE + " " +
-                                    (device / "saving").string() + " > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "savetool could not encode " << FIXTURE;
+        ASSERT_TRUE(tests::EncodeSave(FIXTURE, device / "saving")) << "savetool could not encode " << FIXTURE;
     }
     // A headless run of `minutes` of game time speaking to the test's server.
     std::vector<std::string> Online(std::vector<std::string> args, double minutes) const {

@@ -4,7 +4,6 @@
 // The script checks what the screen shows at each step; this checks what the game made of it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "game/core/TypeFloor.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 
@@ -25,12 +25,10 @@ protected:
     // The game goes on from the script's save, encoded by savetool as a player would.
     MenusPlayThrough() {
         dataPath = saveFolder.Path();
-        std::string command = std::string(BS_BIN_DIR) + "/savetool encode " + SCRIPTS + "menus_save.json " +
-                              (saveFolder / "saving").string() + " > /dev/null";
-        encoded = std::system(command.c_str());
+        encoded = tests::EncodeSave(SCRIPTS + "menus_save.json", saveFolder / "saving");
     }
     void SetUp() override {
-        ASSERT_EQ(encoded, 0) << "savetool could not encode the script's save";
+        ASSERT_TRUE(encoded) << "savetool could not encode the script's save";
         tests::HeadlessGame::SetUp();
     }
     ~MenusPlayThrough() override { engine::Input::Reset(); }
@@ -58,7 +56,7 @@ protected:
     }
 
     tests::TempFolder saveFolder{"menus-play"};
-    int encoded = -1;
+    bool encoded = false;
     game::FakeAnalytics analytics;
 };
 
