@@ -106,6 +106,7 @@ void DesktopServices::InstallCloudAndLeaderboards(const CommandLine& commandLine
         cloudStore = std::make_unique<game::ServerCloudStore>(*connection);
     }
     cloud = std::make_unique<game::StoreCloudSave>(*cloudStore);
+    cloud->readFile = [](const std::string& path) { return game::PersistentManager::ReadUnderSaveLock(path); };
     cloud->showDialog = [](const std::string& title, const std::string& message) {
         if (engine::Platform* platform = engine::Platform::Current()) platform->ShowMessageBox(title, message);
         else engine::Log::Warning("{}: {}", title, message);

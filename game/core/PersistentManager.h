@@ -50,6 +50,9 @@ public:
     static SettingsV2 Decode(std::vector<uint8_t> bytes);
     // All bytes of "saving" (empty when it is missing).
     static std::vector<uint8_t> ReadSaving();
+    // All bytes of a save file read while no save is being written (empty when it is missing):
+    // what the cloud mirror uploads, from its own thread.
+    static std::vector<uint8_t> ReadUnderSaveLock(const std::filesystem::path& path);
     // A cloud download has ended (main thread): no "cloud_saving" is nothing, an empty one is
     // removed, a readable one goes to GameController::LoadedCloudSaving (which takes it only with
     // more floors than the running game), one that cannot be read is logged and reported.

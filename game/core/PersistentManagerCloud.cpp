@@ -4,10 +4,16 @@
 #include "engine/core/Log.h"
 #include "game/core/GameController.h"
 #include "game/core/PersistentManager.h"
+#include "game/core/SaveFiles.h"
 #include "game/foundation/Controller.h"
 #include "game/services/Analytics.h"
 
 namespace game {
+
+std::vector<uint8_t> PersistentManager::ReadUnderSaveLock(const std::filesystem::path& path) {
+    std::lock_guard lock(saveLock);
+    return SaveFiles::Read(path);
+}
 
 void PersistentManager::AvailableCloudSave() {
     const std::filesystem::path path = CloudSavingPath();

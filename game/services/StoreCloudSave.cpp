@@ -41,15 +41,21 @@ void StoreCloudSave::LoadCloudSave(const std::string& filePath, const std::strin
 void StoreCloudSave::SaveToCloud(const std::string& filePath, const std::string& key, int progress) {
     worker->Post([this, filePath, key, progress] {
         try {
-            // The save is installed by an atomic rename, so this reads one whole save, old or new.
-            std::ifstream in(filePath, std::ios::binary);
-            if (!in) throw std::runtime_error("cannot read " + filePath);
-            const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+            const std::vector<uint8_t> bytes = Read(filePath);
+            // An empty upload would stand in the cloud for a richer save: nothing goes up instead.
+            if (bytes.empty()) throw std::runtime_error("nothing to send in " + filePath);
             store.Store(key, bytes, progress);
         } catch (const std::exception& error) {
             Analytics::LogCrashReport(std::string("Couldn't upload the cloud save: ") + error.what());
         }
     });
+}
+
+std::vector<uint8_t> StoreCloudSave::Read(const std::string& filePath) const {
+    if (readFile) return readFile(filePath);
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + filePath);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void StoreCloudSave::ShowDialog(const std::string& title, const std::string& message, const std::string&) {

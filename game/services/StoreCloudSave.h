@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "game/services/CloudSavePlugin.h"
 
@@ -26,6 +28,9 @@ public:
 
     std::function<void(const std::string& title, const std::string& message)> showDialog;
     std::function<void(const std::string& text)> copyToClipboard;
+    // Reads the file an upload sends (on the worker); the game's reads it while no save is being
+    // written. None reads the file as it is.
+    std::function<std::vector<uint8_t>(const std::string& filePath)> readFile;
 
     void RegisterCallback(std::function<void()> onSuccessLoad) override;
     void LoadCloudSave(const std::string& filePath, const std::string& key) override;
@@ -39,6 +44,8 @@ public:
     void Flush();
 
 private:
+    std::vector<uint8_t> Read(const std::string& filePath) const;
+
     CloudStore& store;
     std::mutex callbackMutex;
     std::function<void()> loaded;

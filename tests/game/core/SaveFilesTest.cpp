@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "engine/core/AtomicFile.h"
 #include "game/core/PersistentManager.h"
@@ -167,6 +170,33 @@ TEST(SaveFiles, CloudMirrorAtMostEveryThirtySecondsOfGameTime) {
     EXPECT_FALSE(PersistentManager::Save(WithFloors(3)));
     PersistentManager::time = 61;
     EXPECT_EQ(PersistentManager::Save(WithFloors(4)), 4);
+}
+
+// The cloud mirror reads the save from its own thread: while a save is being written it waits, and
+// then sends the new save, never the one that is being replaced.
+TEST(SaveFiles, TheCloudMirrorReadsTheSaveOnlyWhenNoSaveIsBeingWritten) {
+    tests::SaveFolder folder;
+    PersistentManager::Save(WithFloors(2));
+    std::promise<void> writing, release;
+    std::shared_future<void> released = release.get_future().share();
+    const PersistentManager::Writer real = PersistentManager::write;
+    bool first = true;
+    PersistentManager::write = [&](const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+        if (std::exchange(first, false)) {
+            writing.set_value();
+            released.wait();
+        }
+        real(path, bytes);
+    };
+    std::thread saver([] { PersistentManager::Save(WithFloors(6)); });
+    writing.get_future().wait();
+    std::future<std::vector<uint8_t>> mirror =
+        std::async(std::launch::async, [] { return PersistentManager::ReadUnderSaveLock(PersistentManager::SavingPath()); });
+    EXPECT_EQ(mirror.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout) << "read while a save was written";
+    release.set_value();
+    saver.join();
+    PersistentManager::write = real;
+    EXPECT_EQ(mirror.get(), PersistentManager::Encode(WithFloors(6)));
 }
 
 }  // namespace
