@@ -1,12 +1,14 @@
 // Scroll mode played in the whole game: the player looks down the building and comes back, and the
 // time spent below the top is built when the view returns.
 #include <algorithm>
+#include <filesystem>
 
 #include "app/Autoplay.h"
 #include "engine/core/Input.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/Sequence.h"
 #include "game/core/LocalSettings.h"
+#include "game/core/PersistentManager.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -115,6 +117,22 @@ TEST_F(ScrollModeScenario, TheEyeButtonReturnsToTheTopThenLeaves) {
     levels.ViewClicked();
     EXPECT_FALSE(levels.isScrollMode);
     ASSERT_TRUE(RunUntil([&] { return levels.levelsCount > floors; }, 60 * 30 * 10)) << "building goes on";
+}
+
+// At the top building goes on in scroll mode, so the game is saved there; below the top the window
+// shows an older floor and nothing is written.
+TEST_F(ScrollModeScenario, TheGameIsSavedAtTheTopOfScrollModeButNotBelowIt) {
+    PlayTo(3);
+    game::LevelsController& levels = Levels();
+    const std::filesystem::path saving = game::PersistentManager::SavingPath();
+    levels.ViewClicked();
+    std::filesystem::remove(saving);
+    levels.ForceSave();
+    EXPECT_TRUE(std::filesystem::exists(saving));
+    levels.GoDown();
+    std::filesystem::remove(saving);
+    levels.ForceSave();
+    EXPECT_FALSE(std::filesystem::exists(saving));
 }
 
 // Steps beyond the ends do nothing: down from the first floor, up at the top with nothing owed.
