@@ -124,8 +124,8 @@ TEST(CharacterArt, EveryCharacterAndSkinOfTheGameDataHasItsTexture) {
     const auto characters = ReadJson(DataDir() / "characters.json")["characters"];
     for (const auto& [name, c] : characters.items()) {
         EXPECT_TRUE(std::filesystem::exists(ResourceDir() / ("Textures/Characters/" + name + ".png"))) << name;
-        const std::string mesh = c["mesh"].get<std::string>();
-        const std::string skin = mesh == "cat" ? "cat/" + name : mesh;
+        // The game dresses a character in the skin named after the character, not after its mesh.
+        const std::string skin = c["mesh"].get<std::string>() == "cat" ? "cat/" + name : name;
         EXPECT_TRUE(std::filesystem::exists(ResourceDir() / ("Textures/Skins/" + skin + ".png"))) << name;
     }
     const auto skins = ReadJson(DataDir() / "skins.json");

@@ -200,6 +200,11 @@ void WriteCharacterArt(const std::filesystem::path& skinsPath, const std::filesy
     const Kind kinds[] = {{"humans", "Skins/", "human", {PaintHumanHead, PaintHumanBody}},
                           {"cats", "Skins/cat/", "cat", {PaintCat}},
                           {"cows", "Skins/cow/", "cow", {PaintCow}}};
+    auto folderOf = [&kinds](const std::string& kind) {
+        for (const Kind& k : kinds)
+            if (kind == k.kind) return std::string(k.folder);
+        return std::string();
+    };
     std::map<std::string, std::map<std::string, Canvas>> painted;  // kind -> name -> skin
     for (const Kind& kind : kinds) {
         for (const auto& [name, entry] : Section(json, kind.section, file).items()) {
@@ -219,6 +224,9 @@ void WriteCharacterArt(const std::filesystem::path& skinsPath, const std::filesy
         const auto& ofKind = painted[kind];
         const auto skin = ofKind.find(skinName);
         if (skin == ofKind.end()) throw std::runtime_error(e.where + " names no " + (kind.empty() ? "kind" : kind) + " skin \"" + skinName + "\"");
+        // The game dresses a character in the skin named after it: one painted under another name
+        // is written again under the character's own.
+        if (skinName != name) WritePng(textures / (folderOf(kind) + name + ".png"), skin->second);
         const Canvas picture = Portrait(skin->second, e.Get("background"), kind != "human");
         WritePng(textures / ("Characters/" + name + ".png"), picture);
         Canvas small(64, 64);
