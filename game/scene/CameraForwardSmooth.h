@@ -29,8 +29,8 @@ public:
     // The main camera, set when the orbit camera wakes.
     static inline engine::Camera* main = nullptr;
 
-    glm::vec3 target{14.0f, 1.0f, 14.0f};
-    glm::vec3 smoothTarget{14.0f, 1.0f, 14.0f};
+    glm::vec3 target{14.0f, REST_HEIGHT, 14.0f};
+    glm::vec3 smoothTarget{14.0f, REST_HEIGHT, 14.0f};
     glm::vec3 targetVelocity{0.0f};
     float smoothTime = 1.0f;
     float ySmoothTime = 1.0f;

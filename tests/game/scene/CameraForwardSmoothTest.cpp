@@ -74,7 +74,7 @@ TEST_F(CameraForwardSmoothTest, FollowsSpawnedBlocksAndLooksDownFromSixtyUnits) 
     app.RunFrames(600, DT);
     EXPECT_NEAR(camera->smoothTarget.x, 20.0f, 0.01f);
     EXPECT_NEAR(camera->smoothTarget.z, 8.0f, 0.01f);
-    EXPECT_NEAR(camera->smoothTarget.y, 1.0f, 0.01f);  // the block's height is not followed
+    EXPECT_NEAR(camera->smoothTarget.y, game::CameraForwardSmooth::REST_HEIGHT, 0.01f);  // the block's height is not followed
     glm::vec3 fromTarget = camera->GetTransform().Position() - camera->smoothTarget;
     EXPECT_NEAR(glm::length(fromTarget), 60.0f, 0.01f);
     EXPECT_NEAR(fromTarget.y, 60.0f * std::sin(51.0f * engine::Mathf::DEG2RAD), 0.01f);
