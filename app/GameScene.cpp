@@ -14,6 +14,7 @@
 #include "game/core/LevelsController.h"
 #include "game/core/Milestones.h"
 #include "game/foundation/Controller.h"
+#include "game/foundation/Extensions.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/LocationMusic.h"
@@ -34,6 +35,9 @@ void BuildData(engine::Scene& scene) {
     game::Localization::systemLanguage = [platform] {
         return platform ? platform->SystemLanguage() : std::string();
     };
+    // The settings' links (the policy page, the community, the support mail) open in the system's
+    // browser or mail program.
+    game::Extensions::openUrl = [platform](const std::string& url) { return platform && platform->OpenUrl(url); };
     game::Localization::onTableRead = [](const game::Localization& words) {
         game::Milestones::Name(words);
         game::Landmark::Name(words);

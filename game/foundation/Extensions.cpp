@@ -126,6 +126,23 @@ std::string Extensions::EmailLink(std::string_view email, std::string_view subje
     return "mailto:" + std::string(email) + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 
+std::string Extensions::ToBase64(const std::vector<uint8_t>& bytes) {
+    static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::size_t left = bytes.size() - i;
+        uint32_t group = uint32_t(bytes[i]) << 16;
+        if (left > 1) group |= uint32_t(bytes[i + 1]) << 8;
+        if (left > 2) group |= bytes[i + 2];
+        out += DIGITS[(group >> 18) & 63];
+        out += DIGITS[(group >> 12) & 63];
+        out += left > 1 ? DIGITS[(group >> 6) & 63] : '=';
+        out += left > 2 ? DIGITS[group & 63] : '=';
+    }
+    return out;
+}
+
 float Extensions::Sin01(float time) {
     return std::sin(time) * 0.5f + 0.5f;
 }

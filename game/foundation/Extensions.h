@@ -86,6 +86,16 @@ public:
     static std::string MyEscapeURL(std::string_view url);
     // The "mailto:" link of an e-mail with an escaped subject and body.
     static std::string EmailLink(std::string_view email, std::string_view subject, std::string_view body);
+    // Opens a link in the system's browser or mail program, through `openUrl` (the platform's, set
+    // by the application); false when there is none or it refused the link.
+    static inline std::function<bool(const std::string&)> openUrl;
+    static bool OpenUrl(const std::string& url) { return openUrl && openUrl(url); }
+    // Opens a new mail to `email` with a subject and a body.
+    static bool SendEmail(std::string_view email, std::string_view subject, std::string_view body) {
+        return OpenUrl(EmailLink(email, subject, body));
+    }
+    // The standard Base64 text of bytes (RFC 4648, padded with "=").
+    static std::string ToBase64(const std::vector<uint8_t>& bytes);
 
     // A wave between 0 and 1.
     static float Sin01(float time);

@@ -40,6 +40,7 @@ class GlobalProgress;
 class Hand;
 class Loading;
 class MilestoneLandmarkPopup;
+class SettingsPopup;
 class NewFloorType;
 class NotEnoughPopup;
 class ResourceRow;
@@ -89,6 +90,9 @@ public:
     InfoPopup& Popup() const { return *infoPopup; }
     OfflineProgress& Offline() const { return *offlineProgress; }
     MilestoneLandmarkPopup& MilestonePopup() const { return *milestonePopup; }
+    SettingsPopup& Settings() const { return *settingsPopup; }
+    // The settings button's action: the settings popup through the popup queue, once.
+    void OpenSettings();
     NotEnoughPopup& Toast() const { return *notEnoughPopup; }
     GlobalProgress& HeightBar() const { return *globalProgress; }
     TapProgress& TapBar() const { return *tapProgress; }
@@ -251,6 +255,8 @@ private:
     Loading* loading = nullptr;
     OfflineProgress* offlineProgress = nullptr;
     MilestoneLandmarkPopup* milestonePopup = nullptr;
+    SettingsPopup* settingsPopup = nullptr;
+    bool settingsAsked = false;  // the settings popup is shown or waits in the queue
     engine::UiImage* darkerOverUI = nullptr;
     engine::UiImage* rays2 = nullptr;
     std::vector<engine::UiParticles*> particles;

@@ -1,10 +1,16 @@
-// The display's own popups of the menus: the offline earnings and the milestone and landmark
-// popups, each built from its panel over the popups' dimmer and shown through the modal queue.
+// The display's own popups of the menus: the offline earnings, the milestone and landmark popups
+// and the settings, each built from its panel over the popups' dimmer and shown through the modal
+// queue.
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/ui/AboutSettings.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/MilestoneLandmarkPopup.h"
 #include "game/ui/OfflineProgress.h"
+#include "game/ui/SettingsPopup.h"
 
 namespace game {
 
@@ -12,6 +18,24 @@ void HeadsUpDisplay::BindScreens(engine::GameObject& popupsRoot) {
     engine::Scene& scene = GetScene();
     offlineProgress = &OfflineProgress::Bind(*InterfacePanels::Build(scene, "offline_progress", &popupsRoot));
     milestonePopup = &MilestoneLandmarkPopup::Bind(*InterfacePanels::Build(scene, "milestone_popup", &popupsRoot));
+    settingsPopup =
+        &SettingsPopup::Bind(*InterfacePanels::Build(scene, "settings_popup", &popupsRoot), AboutSettings::Load());
+    engine::Button* settings = root->Find("SafeArea/Settings")->GetComponent<engine::Button>();
+    if (!settings) throw std::logic_error("panel 'hud': no button 'SafeArea/Settings'");
+    settings->onClick.AddListener([this] { OpenSettings(); });
+}
+
+// A tap while the popup is shown or waiting in the queue asks for nothing more.
+void HeadsUpDisplay::OpenSettings() {
+    if (settingsAsked) return;
+    settingsAsked = true;
+    SettingsPopup* popup = settingsPopup;
+    popups.Request([this, popup](PopupQueue::Closed closed) {
+        popup->Show([this, closed = std::move(closed)] {
+            settingsAsked = false;
+            closed();
+        });
+    });
 }
 
 void HeadsUpDisplay::ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,

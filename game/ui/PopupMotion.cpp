@@ -17,6 +17,24 @@ void Stop(PopupMotion::Slide& slide) {
 
 }  // namespace
 
+void PopupMotion::PopIn(engine::GameObject& popup, engine::Tween& tween) {
+    Extensions::Stop(&tween);
+    popup.SetActive(true);
+    popup.GetTransform().SetLocalScale(glm::vec3(0.8f));
+    tween = engine::Tween::Scale(popup.GetTransform(), 1.0f, POP_TIME).SetEase(engine::Ease::OUT_BACK);
+}
+
+void PopupMotion::ShrinkAway(engine::GameObject& popup, engine::Tween& tween, std::function<void()> done) {
+    Extensions::Stop(&tween);
+    engine::GameObject* object = &popup;
+    tween = engine::Tween::Scale(popup.GetTransform(), 0.0f, SHRINK_TIME)
+                .SetEase(engine::Ease::IN_BACK)
+                .OnComplete([object, done = std::move(done)] {
+                    object->SetActive(false);
+                    if (done) done();
+                });
+}
+
 void PopupMotion::RiseIn(Slide& slide, float lowY, float duration) {
     Stop(slide);
     if (!slide.rect) return;

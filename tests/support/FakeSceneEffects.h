@@ -23,6 +23,7 @@ public:
     int inactiveButton = 0;  // refusals played
     int collectReward = 0;
     int bigUnlock = 0;
+    std::optional<bool> soundsEnabled;  // the last switch of the sounds, if any
 
     void PlayClipForMaterial(const std::string& sound, std::optional<float> pitch, const glm::vec3& position) override {
         landings.push_back({sound, pitch, position});
@@ -52,7 +53,7 @@ public:
     void PlayTapChallengeFail() override {}
     void PlayDialog() override {}
     void StopDialog() override {}
-    void SetSoundsEnabled(bool) override {}
+    void SetSoundsEnabled(bool enabled) override { soundsEnabled = enabled; }
 };
 
 // Records the hold switches of the music as "on" and "off" and its tap layer as "tap on" and
@@ -67,10 +68,11 @@ public:
     void SetTap(bool enabled) override { calls.push_back(enabled ? "tap on" : "tap off"); }
     void TurnDown() override { ++lowered; }
     void TurnUp() override { --lowered; }
-    void SetMusic(bool) override {}
+    void SetMusic(bool enabled) override { musicEnabled = enabled; }
     void TurnLocationMusic(int index) override { tracks.push_back(index); }
     std::vector<int> tracks;  // location tracks started, in order
     int lowered = 0;          // TurnDown calls not yet matched by a TurnUp
+    std::optional<bool> musicEnabled;  // the last switch of the music, if any
 };
 
 // Records the hold switches of the light as "on" and "off" and a challenge's start as "tap"; the
