@@ -164,6 +164,7 @@ void HeadsUpDisplay::Bind() {
     queueBack = &Node(hud, "SafeArea/Top/QueueBack");
 
     BindProgressBar(hud);
+    BindControls(hud);
     BindEffects(hud);
     BindMenus(hud);
 }

@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class Material;
+struct Sprite;
 class GameObject;
 class RectTransform;
 class Text;
@@ -39,6 +40,7 @@ class FloorsQueue;
 class GlobalProgress;
 class Hand;
 class Loading;
+class MenuButtons;
 class MilestoneLandmarkPopup;
 class SettingsPopup;
 class NewFloorType;
@@ -63,6 +65,9 @@ public:
     static constexpr int FAST_COUNT = FastNewFloors::COUNT;
     static constexpr int TEXT_POOL = 30;
     static constexpr float SAFE_BOTTOM = 50.0f;  // pixels kept free over any bottom inset
+    // Where the bottom bar slides to when the screen's controls leave: below the screen with the build
+    // and upgrade buttons that stand over it (610 units high in all) and the bottom inset's margin.
+    static constexpr float BOTTOM_HIDDEN_Y = -700.0f;
     // Light and strong colour of each floor type.
     static const std::array<const char*, 8> colors;
     static const std::array<const char*, 8> colorsBack;
@@ -193,13 +198,22 @@ public:
                              std::function<bool(OfflineProgress::ClickAction, glm::vec2)> claim) override;
     void HideOfflineProgress() override;
 
-    // Slides the bottom bar, the side column and the height bar out of view (and in again).
+    // Slides the bottom bar, the side column, the menu buttons and the height bar out of view (and in
+    // again); the view button too with `withEye`.
     void HideScreenUI(bool withEye = false) override;
     void ShowScreenUI(bool withEye = false) override;
+    void SetScrollIcon(ScrollIcon icon, int counter = 0) override;
+
+    // A button of the menus' column at the right edge, in the next place down (HeadsUpDisplayControls.cpp).
+    engine::Button& AddMenuButton(const std::string& name, const std::string& icon);
+    MenuButtons& MenuColumn() const { return *menuButtons; }
+    engine::RectTransform& ViewButton() const { return *viewButton; }
 
 private:
     void Bind();
     void BindProgressBar(engine::GameObject& hud);
+    // The view button and the menu buttons' column (HeadsUpDisplayControls.cpp).
+    void BindControls(engine::GameObject& hud);
     void BindEffects(engine::GameObject& hud);
     void BindPopups(engine::GameObject& hud);
     // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
@@ -231,6 +245,13 @@ private:
     engine::GameObject* safeArea = nullptr;
     engine::RectTransform* bottom = nullptr;
     engine::RectTransform* rightButtons = nullptr;
+    MenuButtons* menuButtons = nullptr;
+    engine::RectTransform* menuColumn = nullptr;
+    engine::RectTransform* viewButton = nullptr;
+    engine::UiImage* viewButtonIcon = nullptr;
+    engine::GameObject* viewButtonTextBackground = nullptr;
+    engine::Text* viewButtonText = nullptr;
+    std::array<std::shared_ptr<const engine::Sprite>, 3> scrollIcons;
     engine::UiImage* currentFloorProgress = nullptr;
     engine::UiImage* bonusIcon = nullptr;
     engine::Text* floorsCounter = nullptr;

@@ -100,15 +100,22 @@ void HeadsUpDisplay::Slide(engine::RectTransform* control, bool xAxis, float to,
     if (control == bottom) bottomTween = tween;
 }
 
-void HeadsUpDisplay::HideScreenUI(bool) {
-    Slide(bottom, false, -450, true);
+// The menu buttons' column moves as one, by the 220 units that take its buttons' centres from 110
+// inside the right edge to 110 beyond it. The view button stays unless asked: in scroll mode it is
+// the way out.
+void HeadsUpDisplay::HideScreenUI(bool withEye) {
+    Slide(bottom, false, BOTTOM_HIDDEN_Y, true);
     Slide(rightButtons, true, 220, true);
+    Slide(menuColumn, true, 220, true);
+    if (withEye) Slide(viewButton, true, -90, true);
     globalProgress->Hide();
 }
 
-void HeadsUpDisplay::ShowScreenUI(bool) {
+void HeadsUpDisplay::ShowScreenUI(bool withEye) {
     Slide(bottom, false, 0, false);
     Slide(rightButtons, true, 0, false);
+    Slide(menuColumn, true, 0, false);
+    if (withEye) Slide(viewButton, true, 90, false);
     globalProgress->Show();
 }
 

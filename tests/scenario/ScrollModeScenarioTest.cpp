@@ -9,6 +9,11 @@
 #include "game/construction/Sequence.h"
 #include "game/core/LocalSettings.h"
 #include "game/core/PersistentManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/InterfaceSprites.h"
+#include "game/ui/TutorialController.h"
 #include "tests/support/HeadlessGame.h"
 
 namespace {
@@ -147,6 +152,45 @@ TEST_F(ScrollModeScenario, StepsBeyondTheEndsDoNothing) {
     EXPECT_EQ(levels.currentFloor, floors - 1);
     EXPECT_EQ(levels.levelsCount, floors);
     EXPECT_FALSE(levels.IsBelowTheTop());
+}
+
+// The view button on the screen: a tap enters scroll mode, slides the controls away and leaves the
+// button showing the way out, with the hint's two hands the first time; a second tap leaves.
+TEST_F(ScrollModeScenario, TheViewButtonOnTheScreenEntersScrollModeWithItsHintAndLeavesIt) {
+    PlayTo(3);
+    game::LocalSettings::Get().SetScrollTutorialCompleted(false);
+    auto& hud = dynamic_cast<game::HeadsUpDisplay&>(*game::Controller::ui);
+    const glm::vec2 at = hud.ViewButton().ScreenRect().Center();
+    auto tap = [&] {
+        engine::Input::PointerDown(0, at);
+        Seconds(0.1);
+        engine::Input::PointerUp(0, at);
+        Seconds(0.1);
+    };
+    auto picture = [&] { return hud.Root().Find("SafeArea/View/Icon")->GetComponent<engine::UiImage>()->sprite; };
+    auto bottomY = [&] { return hud.Root().Find("SafeArea/Bottom")->GetComponent<engine::RectTransform>()->AnchoredPosition().y; };
+    auto hands = [] {
+        const engine::GameObject& beside = *game::Controller::tutorial->container->GetGameObject().Parent();
+        int count = 0;
+        for (int i = 0; i < beside.ChildCount(); ++i) count += beside.GetChild(i).Name() == "HandPointer" ? 1 : 0;
+        return count;
+    };
+    const int before = hands();
+
+    tap();
+    ASSERT_TRUE(Levels().isScrollMode);
+    EXPECT_EQ(picture(), game::InterfaceSprites::Get("icon_exit"));
+    EXPECT_EQ(hands(), before + 2) << "the first entry on a device shows the hint";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(bottomY(), game::HeadsUpDisplay::BOTTOM_HIDDEN_Y);
+    EXPECT_EQ(hud.ViewButton().ScreenRect().Center(), at) << "the way out stays";
+
+    tap();
+    EXPECT_FALSE(Levels().isScrollMode);
+    EXPECT_EQ(picture(), game::InterfaceSprites::Get("icon_eye"));
+    Seconds(2.5);
+    EXPECT_NEAR(bottomY(), 0.0f, 1e-3f);
+    EXPECT_EQ(hands(), before) << "the hint ends with scroll mode";
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(HeadsUpDisplayTest, TheBottomBarSlidesOutAndBackAndCountsAsAMenuWhileItMo
     EXPECT_TRUE(hud->AreUpgradesOrMapOrBuildMenusShown()) << "the tutorial waits while the bar slides";
     Seconds(0.3);
     EXPECT_FALSE(hud->AreUpgradesOrMapOrBuildMenusShown());
-    EXPECT_FLOAT_EQ(BottomBar().AnchoredPosition().y, -450.0f);
+    EXPECT_FLOAT_EQ(BottomBar().AnchoredPosition().y, HeadsUpDisplay::BOTTOM_HIDDEN_Y);
     hud->ShowScreenUI();
     Seconds(0.6);
     EXPECT_NEAR(BottomBar().AnchoredPosition().y, 0.0f, 1e-3f);

@@ -182,5 +182,93 @@ TEST_F(OverlayTest, ACloudHiddenWhilePoppingInNeitherWobblesNorTypes) {
     EXPECT_TRUE(overlay->teacherAnimator->Triggers().empty()) << "no typing ran on the hidden cloud";
 }
 
+// --- the scroll hint: two hands beside the overlay, while scroll mode lasts ---
+
+class ScrollHintTest : public OverlayTest {
+protected:
+    ScrollHintTest() {
+        engine::GameObject* hand = scene.CreateTemplate("ScrollHand");
+        hand->AddComponent<engine::RectTransform>()->SetSizeDelta({120, 120});
+        hand->AddComponent<engine::UiImage>();
+        overlay->handTemplate = hand;
+        levels->isScrollMode = true;
+    }
+    std::vector<engine::GameObject*> Hands() const {
+        std::vector<engine::GameObject*> hands;
+        for (int i = 0; i < overlay->foreground->ChildCount(); ++i) {
+            engine::GameObject& child = overlay->foreground->GetChild(i);
+            if (child.Name() == "ScrollHand" && !child.IsDestroyed()) hands.push_back(&child);
+        }
+        return hands;
+    }
+    static glm::vec2 At(const engine::GameObject* hand) {
+        return hand->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    }
+    // Runs the game's clock on to `time` seconds after the hint started.
+    void RunTo(double time) {
+        Seconds(time - elapsed);
+        elapsed = time;
+    }
+    double elapsed = 0;
+};
+
+TEST_F(ScrollHintTest, TheHandsSpreadAndCloseThenOneSwipesAndAllFadeBesideTheOverlay) {
+    overlay->StartScrollTutorial();
+    std::vector<engine::GameObject*> hands = Hands();
+    ASSERT_EQ(hands.size(), 2u);
+    engine::GameObject* left = hands[0];
+    engine::GameObject* right = hands[1];
+    EXPECT_FLOAT_EQ(left->GetTransform().LocalScale().x, -1.0f) << "the left hand is mirrored";
+    EXPECT_EQ(At(left), glm::vec2(-300, 0));
+    EXPECT_EQ(At(right), glm::vec2(300, 0));
+
+    bool end = false;
+    overlay->Do(Scene("bonus", &end));
+    EXPECT_EQ(log, std::vector<std::string>{"bonus shown"}) << "the hint does not hold the overlay";
+    end = true;
+
+    RunTo(2.4);
+    EXPECT_NEAR(At(right).x, 500, 0.5f);
+    EXPECT_NEAR(At(left).x, -500, 0.5f);
+    RunTo(3.6);
+    ASSERT_EQ(Hands().size(), 2u) << "the left hand fades before it goes";
+    EXPECT_EQ(At(right), glm::vec2(0, -200));
+    RunTo(4.6);
+    ASSERT_EQ(Hands().size(), 1u);
+    RunTo(6.4);
+    EXPECT_NEAR(At(right).y, 200, 0.5f) << "the swipe up";
+    RunTo(7.6);
+    EXPECT_EQ(Hands().size(), 1u) << "the last fade lasts 0.2 s";
+    RunTo(7.8);
+    EXPECT_TRUE(Hands().empty());
+}
+
+// Scroll mode is looked at only between the moves: the hands stay until the next check and vanish there.
+TEST_F(ScrollHintTest, LeavingScrollModeTakesTheHandsAwayAtTheNextCheck) {
+    const struct {
+        double leaveAt, stillThereAt, goneAt;
+        size_t hands;
+    } cases[] = {
+        {0.2, 0.45, 0.55, 2},  // before the first move: nothing moves
+        {1.0, 2.45, 2.55, 2},  // while the hands spread
+        {5.0, 6.45, 6.55, 1},  // while the one hand swipes up
+    };
+    for (const auto& c : cases) {
+        levels->isScrollMode = true;
+        elapsed = 0;
+        overlay->StartScrollTutorial();
+        RunTo(c.leaveAt);
+        levels->isScrollMode = false;
+        RunTo(c.stillThereAt);
+        EXPECT_EQ(Hands().size(), c.hands) << c.leaveAt;
+        if (c.leaveAt < 0.5) {
+            EXPECT_EQ(At(Hands().back()), glm::vec2(300, 0)) << "nothing moved";
+        }
+        RunTo(c.goneAt);
+        EXPECT_TRUE(Hands().empty()) << c.leaveAt;
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace game
