@@ -9,6 +9,7 @@
 #include "game/ui/InfoPopup.h"
 #include "game/ui/MilestoneLandmarkPopup.h"
 #include "game/ui/OfflineProgress.h"
+#include "game/ui/Sliders.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void DesktopShortcuts::Update() {
         levels->ClickUpgrade(type, game::UpgradeSource::FAST);
     }
     if (engine::Input::GetKeyDown(engine::KeyCode::S)) levels->ViewClicked();
+    if (engine::Input::GetKeyDown(engine::KeyCode::F3)) ToggleDebugSliders();
     if (engine::Input::GetKeyDown(engine::KeyCode::DOWN)) levels->GoDown();
     if (engine::Input::GetKeyDown(engine::KeyCode::UP)) levels->GoUp();
 }
@@ -44,6 +46,13 @@ bool Press(engine::Button* button) {
 }
 
 }  // namespace
+
+void DesktopShortcuts::ToggleDebugSliders() {
+    auto* display = dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui);
+    if (!display) return;
+    engine::GameObject& panel = display->DebugSliders().GetGameObject();
+    panel.SetActive(!panel.ActiveSelf());
+}
 
 void DesktopShortcuts::PressPopup() {
     bool video = engine::Input::GetKeyDown(engine::KeyCode::V);

@@ -41,6 +41,7 @@ class GlobalProgress;
 class Hand;
 class Loading;
 class MenuButtons;
+class Sliders;
 class MilestoneLandmarkPopup;
 class SettingsPopup;
 class NewFloorType;
@@ -208,6 +209,8 @@ public:
     engine::Button& AddMenuButton(const std::string& name, const std::string& icon);
     MenuButtons& MenuColumn() const { return *menuButtons; }
     engine::RectTransform& ViewButton() const { return *viewButton; }
+    // The tuning panel, built switched off; F3 shows it on the desktop.
+    Sliders& DebugSliders() const { return *debugSliders; }
 
 private:
     void Bind();
@@ -247,6 +250,7 @@ private:
     engine::RectTransform* rightButtons = nullptr;
     MenuButtons* menuButtons = nullptr;
     engine::RectTransform* menuColumn = nullptr;
+    Sliders* debugSliders = nullptr;
     engine::RectTransform* viewButton = nullptr;
     engine::UiImage* viewButtonIcon = nullptr;
     engine::GameObject* viewButtonTextBackground = nullptr;

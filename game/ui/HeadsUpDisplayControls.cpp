@@ -1,18 +1,21 @@
 // The controls of scroll mode on the heads-up display: the view button, whose picture tells what a
 // press does (look down the building, come back up, leave) and whose badge counts the floors above
-// the view, and the column of menu buttons that the screens add their buttons to.
+// the view, the column of menu buttons that the screens add their buttons to, and the tuning panel.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/IntegerToString.h"
 #include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/InterfacePanels.h"
 #include "game/ui/InterfaceSprites.h"
 #include "game/ui/MenuButtons.h"
 #include "game/ui/MenuParts.h"
+#include "game/ui/Sliders.h"
 
 namespace game {
 
@@ -28,6 +31,14 @@ void HeadsUpDisplay::BindControls(engine::GameObject& hud) {
     scrollIcons = {InterfaceSprites::Get("icon_eye"), InterfaceSprites::Get("icon_up"), InterfaceSprites::Get("icon_exit")};
     menuColumn = &MenuPart<engine::RectTransform>(hud, "SafeArea/MenuButtons");
     menuButtons = menuColumn->GetGameObject().AddComponent<MenuButtons>();
+
+    engine::GameObject* panel = InterfacePanels::Build(GetScene(), "debug_sliders", &hud);
+    debugSliders = panel->AddComponent<Sliders>();
+    debugSliders->time = &MenuPart<engine::Slider>(*panel, "Time");
+    debugSliders->taps = &MenuPart<engine::Slider>(*panel, "Taps");
+    debugSliders->timeText = &MenuPart<engine::Text>(*panel, "TimeValue");
+    debugSliders->tapsText = &MenuPart<engine::Text>(*panel, "TapsValue");
+    debugSliders->Bind();
 }
 
 void HeadsUpDisplay::SetScrollIcon(ScrollIcon icon, int counter) {
