@@ -20,8 +20,9 @@ constexpr glm::vec3 BLOCK_TILT{-30, 0, 0};
 
 }  // namespace
 
-BlockPreview::BlockPreview(engine::GameObject& rig, float x, float spinSpeed, std::shared_ptr<engine::Material> material)
-    : texture(std::make_shared<engine::RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE, 0)), spin(spinSpeed) {
+BlockPreview::BlockPreview(engine::GameObject& rig, float x, float spinSpeed, std::shared_ptr<engine::Material> material,
+                           Axis turnAxis)
+    : texture(std::make_shared<engine::RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE, 0)), spin(spinSpeed), axis(turnAxis) {
     engine::Scene& scene = rig.GetScene();
     int layer = engine::LayerTable::Main().RequireLayer(LAYER);
     engine::GameObject* cameraObject = scene.CreateObject("BlockCamera", &rig);
@@ -57,7 +58,7 @@ void BlockPreview::Change() {
 }
 
 void BlockPreview::Turn(float deltaTime) {
-    block->GetTransform().Rotate({0, spin * deltaTime, 0});
+    block->GetTransform().Rotate({0, spin * deltaTime, 0}, axis == Axis::WORLD ? engine::Space::WORLD : engine::Space::SELF);
 }
 
 void BlockPreview::SetMaterial(std::shared_ptr<engine::Material> material) {
@@ -69,7 +70,7 @@ void BlockPreview::Show(const std::string& kind) {
     if (!resources) return;
     auto found = resources->blocks.find(kind);
     if (found == resources->blocks.end()) {
-        engine::Log::Warning("upgrade menu: no block kind '{}' to preview", kind);
+        engine::Log::Warning("block preview: no block kind '{}' to show", kind);
         return;
     }
     block->SetType(found->second);

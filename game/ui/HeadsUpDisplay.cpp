@@ -240,6 +240,7 @@ void HeadsUpDisplay::BindPopups(engine::GameObject& hud) {
     engine::GameObject& wait = Node(hud, "Loading");
     loading = AddOff<Loading>(wait);
     loading->text = &Part<engine::Text>(wait, "Text");
+    loading->blockImage = &Part<engine::UiImage>(wait, "Block");
     darkerOverUI = &Part<engine::UiImage>(hud, "Popups/Dimmer");
     rays2 = &Part<engine::UiImage>(hud, "Popups/Rays2");
     for (const char* path : {"Popups/Sparks", "Popups/Dots", "Popups/Sparks2"}) {

@@ -15,6 +15,7 @@
 #include "game/ui/FloorTypeUpgrades.h"
 #include "game/ui/FloorsQueue.h"
 #include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/Loading.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/MenuParts.h"
 
@@ -94,6 +95,7 @@ void HeadsUpDisplay::UpdateCanUpgrade() { floorTypesUpgrades->UpdateCanUpgrade()
 
 void HeadsUpDisplay::UpdateBlocksMaterial(const std::shared_ptr<engine::Material>& material) {
     floorTypesUpgrades->UpdateBlocksMaterials(material);
+    loading->SetMaterial(material);
 }
 
 bool HeadsUpDisplay::AreMenusShown() const { return buildPanel->ActiveSelf() || upgradesPanel->ActiveSelf(); }
