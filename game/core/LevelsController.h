@@ -378,6 +378,8 @@ public:
     std::array<double, 3> instantFloorsCoins{};
     // Gems that fly to the counter; they are the player's at once.
     void AddGems(int count);
+    // A rewarded video for FREE_GEMS gems, paid only when it was watched to the end.
+    void PlayFreeGems();
     const std::array<double, 3>& CalculateInstansCoins();
     const std::array<double, 3>& CalculateInstansFloorsCoins();
     void BuyInstantCoins(int packIndex);

@@ -8,6 +8,7 @@
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/SoundController.h"
+#include "game/services/Ad.h"
 #include "game/services/Analytics.h"
 #include "game/ui/UIController.h"
 
@@ -36,6 +37,13 @@ void LevelsController::AddGems(int count) {
     } else {
         game->ShowHard();
     }
+}
+
+void LevelsController::PlayFreeGems() {
+    // The video may end after a location switch replaced this controller: the open one pays.
+    Ad::PlayReward(AdPlacement::FREE_GEMS, [](bool watched) {
+        if (watched && Controller::levels) Controller::levels->AddGems(FREE_GEMS);
+    });
 }
 
 const std::array<double, 3>& LevelsController::CalculateInstansCoins() {

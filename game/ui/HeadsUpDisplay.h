@@ -44,6 +44,7 @@ class MenuButtons;
 class Sliders;
 class MilestoneLandmarkPopup;
 class SettingsPopup;
+class Shop;
 class NewFloorType;
 class NotEnoughPopup;
 class ResourceRow;
@@ -99,6 +100,7 @@ public:
     SettingsPopup& Settings() const { return *settingsPopup; }
     // The settings button's action: the settings popup through the popup queue, once.
     void OpenSettings();
+    Shop& GetShop() const { return *shop; }
     NotEnoughPopup& Toast() const { return *notEnoughPopup; }
     GlobalProgress& HeightBar() const { return *globalProgress; }
     TapProgress& TapBar() const { return *tapProgress; }
@@ -159,6 +161,8 @@ public:
     void ShowAndroidReviewUsPopup() override;
     ConsentPopup& Consent() const { return *consentPopup; }
     AndroidRateUsPopup& RateUs() const { return *rateUsPopup; }
+    glm::vec2 GetLastShopClickedItemPosition() override;
+    void CloseShop() override;
 
     void PullCoins(glm::vec2 from, const std::vector<int>* resources, std::function<void()> arrived,
                    PullCoinType type) override;
@@ -221,6 +225,8 @@ private:
     void BindPopups(engine::GameObject& hud);
     // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
     void BindScreens(engine::GameObject& popupsRoot);
+    // The shop's panel under the popups, and the counters' buttons that open it.
+    void BindShop(engine::GameObject& hud, engine::GameObject& popupsRoot);
     // The build and upgrade menus and the buttons that open them (HeadsUpDisplayMenus.cpp).
     void BindMenus(engine::GameObject& hud);
     void UpdateMenus(const Types& types, const Amounts& amounts, double multiplier);
@@ -282,6 +288,7 @@ private:
     MilestoneLandmarkPopup* milestonePopup = nullptr;
     SettingsPopup* settingsPopup = nullptr;
     bool settingsAsked = false;  // the settings popup is shown or waits in the queue
+    Shop* shop = nullptr;
     engine::UiImage* darkerOverUI = nullptr;
     engine::UiImage* rays2 = nullptr;
     std::vector<engine::UiParticles*> particles;

@@ -1,16 +1,19 @@
 // The display's own popups of the menus: the offline earnings, the milestone and landmark popups
 // and the settings, each built from its panel over the popups' dimmer and shown through the modal
-// queue.
+// queue; and the shop, a full-screen panel of its own under them.
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/AboutSettings.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InterfacePanels.h"
+#include "game/ui/MenuParts.h"
 #include "game/ui/MilestoneLandmarkPopup.h"
 #include "game/ui/OfflineProgress.h"
 #include "game/ui/SettingsPopup.h"
+#include "game/ui/Shop.h"
 
 namespace game {
 
@@ -23,7 +26,22 @@ void HeadsUpDisplay::BindScreens(engine::GameObject& popupsRoot) {
     engine::Button* settings = root->Find("SafeArea/Settings")->GetComponent<engine::Button>();
     if (!settings) throw std::logic_error("panel 'hud': no button 'SafeArea/Settings'");
     settings->onClick.AddListener([this] { OpenSettings(); });
+    BindShop(*popupsRoot.Parent(), popupsRoot);
 }
+
+// The shop stands over the menus and under the popups, so a reward popup or a toast shows over it.
+void HeadsUpDisplay::BindShop(engine::GameObject& hud, engine::GameObject& popupsRoot) {
+    engine::GameObject* panel = InterfacePanels::Build(GetScene(), "shop", &hud);
+    panel->SetSiblingIndex(popupsRoot.SiblingIndex());
+    shop = &Shop::Bind(*panel, &MenuPart<engine::RectTransform>(hud, "SafeArea/Top").GetGameObject());
+    Shop* opened = shop;
+    MenuPart<engine::Button>(hud, "SafeArea/Top/Coins").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::COINS); });
+    MenuPart<engine::Button>(hud, "SafeArea/Top/Gems").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::GEMS); });
+}
+
+glm::vec2 HeadsUpDisplay::GetLastShopClickedItemPosition() { return shop->lastClickedItem; }
+
+void HeadsUpDisplay::CloseShop() { shop->Close(); }
 
 // A tap while the popup is shown or waiting in the queue asks for nothing more.
 void HeadsUpDisplay::OpenSettings() {
