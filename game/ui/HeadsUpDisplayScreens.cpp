@@ -29,7 +29,8 @@ void HeadsUpDisplay::BindScreens(engine::GameObject& popupsRoot) {
     BindShop(*popupsRoot.Parent(), popupsRoot);
 }
 
-// The shop stands over the menus and under the popups, so a reward popup or a toast shows over it.
+// The shop stands over the menus and under the popups, so a reward popup or a toast shows over it;
+// the coin and gem counters and the shop button of the menus' column open it.
 void HeadsUpDisplay::BindShop(engine::GameObject& hud, engine::GameObject& popupsRoot) {
     engine::GameObject* panel = InterfacePanels::Build(GetScene(), "shop", &hud);
     panel->SetSiblingIndex(popupsRoot.SiblingIndex());
@@ -37,6 +38,7 @@ void HeadsUpDisplay::BindShop(engine::GameObject& hud, engine::GameObject& popup
     Shop* opened = shop;
     MenuPart<engine::Button>(hud, "SafeArea/Top/Coins").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::COINS); });
     MenuPart<engine::Button>(hud, "SafeArea/Top/Gems").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::GEMS); });
+    AddMenuButton("Shop", "icon_shop").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::MAIN); });
 }
 
 glm::vec2 HeadsUpDisplay::GetLastShopClickedItemPosition() { return shop->lastClickedItem; }

@@ -151,12 +151,15 @@ TEST_F(ShopScenario, TheCurrencyBarIsLiftedIntoTheShopAndGivenBackWhereItWas) {
     Tap("Shop/Safe/Close");
     Frames(5);
     EXPECT_FALSE(TheShop().IsOpen());
+    EXPECT_TRUE(Hud().Root().Find("SafeArea/Top/Coins")->ActiveInHierarchy());
     EXPECT_EQ(bar.Parent(), home);
     EXPECT_EQ(bar.SiblingIndex(), place);
     TheShop().Close();
     EXPECT_EQ(bar.Parent(), home) << "closing twice";
 
-    OpenShop();
+    Tap("SafeArea/MenuButtons/Shop");
+    Frames(15);
+    EXPECT_EQ(Count("shop_opened: MAIN"), 1) << "the menus' column's shop button";
     EXPECT_NE(Text(ROWS + "Coins0/Top"), shown) << "a new opening counts the packs at the new height";
 }
 

@@ -46,7 +46,6 @@ TEST_F(ScreenControlsTest, TheViewButtonShowsTheModesPictureAndCountsTheFloorsAb
 // Scroll mode (and the map) slide the screen's controls away but keep the view button, the way out;
 // the tap challenge takes it too.
 TEST_F(ScreenControlsTest, ScrollModeSlidesTheControlsAwayAndKeepsTheViewButtonWhichTheTapChallengeTakes) {
-    hud->AddMenuButton("Shop", "icon_shop");
     EXPECT_FLOAT_EQ(X("SafeArea/View"), 90.0f);
     hud->HideScreenUI(false);
     Seconds(0.6);
@@ -71,11 +70,11 @@ TEST_F(ScreenControlsTest, ScrollModeSlidesTheControlsAwayAndKeepsTheViewButtonW
 }
 
 TEST_F(ScreenControlsTest, MenuButtonsStandDownTheRightEdgeInTheOrderTheScreensAddThem) {
+    // The shop's button is the display's own, made with it; a later screen's comes next down.
     engine::Button& characters = hud->AddMenuButton("Characters", "icon_characters");
-    hud->AddMenuButton("Shop", "icon_shop");
     EXPECT_EQ(&characters.GetGameObject(), &Node("SafeArea/MenuButtons/Characters"));
-    EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Characters"), Y("SafeArea/MenuButtons/Characters")), glm::vec2(-110, -85));
-    EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Shop"), Y("SafeArea/MenuButtons/Shop")), glm::vec2(-110, -255));
+    EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Shop"), Y("SafeArea/MenuButtons/Shop")), glm::vec2(-110, -85));
+    EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Characters"), Y("SafeArea/MenuButtons/Characters")), glm::vec2(-110, -255));
     EXPECT_EQ(Node("SafeArea/MenuButtons/Shop/Icon").GetComponent<engine::UiImage>()->sprite, InterfaceSprites::Get("icon_shop"));
     EXPECT_FALSE(Node("SafeArea/MenuButtons/Shop/Alert").ActiveSelf());
 
