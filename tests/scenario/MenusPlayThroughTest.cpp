@@ -1,62 +1,35 @@
-// The menus played with a finger only, by the player script that also makes their pictures
-// (tests/scenario/scripts/menus.txt), from a game a while in: the build menu unlocks a type and
-// queues floors, the upgrade menu upgrades and evolves a type, the fast-build bar fills the strip.
+// The menus played with a finger only, by the player scripts that also make their pictures
+// (tests/scenario/scripts/menus*.txt), from a game a while in: the build menu unlocks a type and
+// queues floors, the upgrade menu upgrades and evolves a type, the fast-build bar fills the strip;
+// the settings and the shop are changed and used, and kept across a restart.
 // The script checks what the screen shows at each step; this checks what the game made of it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/PlayerScript.h"
-#include "app/ScriptPlayer.h"
-#include "engine/core/Input.h"
+#include "engine/core/DataPath.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
+#include "game/core/LocalSettings.h"
 #include "game/core/TypeFloor.h"
 #include "tests/support/FakeAnalytics.h"
-#include "tests/support/HeadlessGame.h"
-#include "tests/support/SaveFixture.h"
+#include "tests/support/SavedGame.h"
 
 namespace {
 
-const std::string SCRIPTS = std::string(BS_TEST_DIR) + "/scenario/scripts/";
-
-class MenusPlayThrough : public tests::HeadlessGame {
+class MenusPlayThrough : public tests::SavedGame {
 protected:
-    // The game goes on from the script's save, encoded by savetool as a player would.
-    MenusPlayThrough() {
-        dataPath = saveFolder.Path();
-        encoded = tests::EncodeSave(SCRIPTS + "menus_save.json", saveFolder / "saving");
-    }
-    void SetUp() override {
-        ASSERT_TRUE(encoded) << "savetool could not encode the script's save";
-        tests::HeadlessGame::SetUp();
-    }
-    ~MenusPlayThrough() override { engine::Input::Reset(); }
+    MenusPlayThrough() : SavedGame("menus_save.json") {}
 
-    // Plays the script to its end, at most `seconds` of game time; a step that cannot be played
-    // fails the test with the script's line.
-    void Play(const std::string& file, double seconds) {
-        app::ScriptPlayer player(app::PlayerScript::Load(SCRIPTS + file), *scene, FRAME);
-        application->SetPollHook([&] {
-            platform.PollEvents(*application);
-            player.Advance();
-        });
-        try {
-            ASSERT_TRUE(RunUntil([&] { return player.Done(); }, static_cast<int>(seconds / FRAME)))
-                << file << " did not end in " << seconds << " s";
-        } catch (const app::ScriptError& error) {
-            ADD_FAILURE() << error.what();
-        }
-        application->SetPollHook([this] { platform.PollEvents(*application); });
-    }
     int Count(const std::string& prefix) const {
         int found = 0;
         for (const std::string& event : analytics.events) found += event.rfind(prefix, 0) == 0;
         return found;
     }
 
-    tests::TempFolder saveFolder{"menus-play"};
-    bool encoded = false;
     game::FakeAnalytics analytics;
 };
 
@@ -79,6 +52,39 @@ TEST_F(MenusPlayThrough, TheBuildAndUpgradeMenusAndTheFastBuildBarPlayedWithAFin
     EXPECT_EQ(housing.tier, 1) << "the third step evolved housing";
     EXPECT_GT(housing.pump, 1) << "holding the button repeated the upgrade";
     EXPECT_EQ(Count("floor_was_upgraded: 0,"), 3 + housing.pump) << "each step, the evolve too, was paid once";
+}
+
+}  // namespace
+
+namespace {
+
+// The other half, by menus_shop.txt: the settings' sound off and quality down, and a coin pack
+// bought in the shop for 10 of the 50 gems; closed and opened again on the same data folder, the
+// game still has the gems left, the coins bought and the settings as set.
+TEST_F(MenusPlayThrough, TheSettingsAndAShopPackChosenWithAFingerAreThereAfterARestart) {
+    ASSERT_EQ(game::Controller::game->Hard(), 50);
+    const double before = Levels().points;
+    Play("menus_shop.txt", 60);
+
+    EXPECT_EQ(Count("shop_opened: MAIN"), 1);
+    EXPECT_EQ(Count("bought_instant_coins:"), 1);
+    EXPECT_EQ(game::Controller::game->Hard(), 40);
+    const double pack = Levels().instantCoins[0];
+    EXPECT_GE(Levels().points, before + pack);
+    EXPECT_FALSE(game::LocalSettings::Get().Sound());
+    EXPECT_EQ(game::LocalSettings::Get().Quality(), 0);
+
+    Restart();
+    EXPECT_EQ(game::Controller::game->Hard(), 40) << "the gems paid stay paid";
+    EXPECT_GE(Levels().points, before + pack) << "the coins bought were saved";
+    engine::Preferences stored(engine::DataPath::Persistent() / "preferences.json");
+    EXPECT_EQ(stored.GetInt(game::LocalSettings::SOUND, -1), 0);
+    EXPECT_EQ(stored.GetInt(game::LocalSettings::QUALITY, -1), 0);
+    Tap("SafeArea/Settings");
+    Frames(20);
+    EXPECT_NE(Hud().Root().Find("Popups/SettingsPopup/Toggles/Sound/Label")->GetComponent<engine::Text>()->GetText().find("Off"),
+              std::string::npos)
+        << "the reopened settings show the sound off";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/construction/MeshController.h"
@@ -51,6 +52,8 @@ protected:
     ShopScenario() : SavedGame("menus_save.json") {}
     void SetUp() override {
         SavedGame::SetUp();
+        // The device answered the consent question long ago: no popup stands over the display.
+        engine::Preferences::Device().SetInt(game::Ad::CONSENT_POPUP_PREFS, 1);
         // Nothing is built while the test looks: the level count and the coins move only by the shop.
         game::Controller::mesh->Pause();
         Frames(30);

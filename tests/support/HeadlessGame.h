@@ -48,6 +48,10 @@ protected:
         // And a new device: the device preferences (the ads' consent answer among them) live as
         // long as the program, not the game.
         engine::Preferences::Device().DeleteAll();
+        Open();
+    }
+    // Builds the game on the data folder as its start builds it and runs its first frame.
+    void Open() {
         engine::Platform::SetCurrent(&platform);
         engine::AudioDevice::SetCurrent(audio.get());
         scene = std::make_unique<engine::Scene>();

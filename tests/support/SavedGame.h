@@ -1,37 +1,34 @@
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
+#include "app/PlayerScript.h"
+#include "app/ScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Controller.h"
-#include "game/services/Ad.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/SaveFixture.h"
 
 namespace tests {
 
 // The whole game going on from a save of tests/scenario/scripts/, encoded by savetool into the
-// data folder as a player's device holds it; with taps on the display's parts by their paths.
+// data folder as a player's device holds it; played by the player scripts of that folder or by
+// taps on the display's parts, and opened again on the same folder as a player who closes it.
 class SavedGame : public HeadlessGame {
 protected:
     static inline const std::string SCRIPTS = std::string(BS_TEST_DIR) + "/scenario/scripts/";
 
     explicit SavedGame(const std::string& saveFile) {
         dataPath = saveFolder.Path();
-        std::string command = std::string(BS_BIN_DIR) + "/savetool encode " + SCRIPTS + saveFile + " " +
-                              (saveFolder / "saving").string() + " > /dev/null";
-        encoded = std::system(command.c_str());
+        encoded = EncodeSave(SCRIPTS + saveFile, saveFolder / "saving");
     }
     ~SavedGame() override { engine::Input::Reset(); }
     void SetUp() override {
-        ASSERT_EQ(encoded, 0) << "savetool could not encode the save";
+        ASSERT_TRUE(encoded) << "savetool could not encode the save";
         HeadlessGame::SetUp();
-        // The device answered the consent question long ago: no popup stands over the display.
-        engine::Preferences::Device().SetInt(game::Ad::CONSENT_POPUP_PREFS, 1);
     }
 
     game::HeadsUpDisplay& Hud() const { return *dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui); }
@@ -49,9 +46,33 @@ protected:
         engine::Input::PointerUp(0, at);
         Frames(1);
     }
+    // Plays a script of the scripts' folder to its end, at most `seconds` of game time; a step
+    // that cannot be played fails the test with the script's line.
+    void Play(const std::string& file, double seconds) {
+        app::ScriptPlayer player(app::PlayerScript::Load(SCRIPTS + file), *scene, FRAME);
+        application->SetPollHook([&] {
+            platform.PollEvents(*application);
+            player.Advance();
+        });
+        try {
+            ASSERT_TRUE(RunUntil([&] { return player.Done(); }, static_cast<int>(seconds / FRAME)))
+                << file << " did not end in " << seconds << " s";
+        } catch (const app::ScriptError& error) {
+            ADD_FAILURE() << error.what();
+        }
+        application->SetPollHook([this] { platform.PollEvents(*application); });
+    }
+    // Closes the game once its saves are written and opens it again on the same data folder and
+    // device.
+    void Restart() {
+        Levels().WaitForSaves();
+        HeadlessGame::TearDown();
+        engine::DataPath::SetOverride(dataPath);
+        Open();
+    }
 
     TempFolder saveFolder{"saved-game"};
-    int encoded = -1;
+    bool encoded = false;
 };
 
 }  // namespace tests
