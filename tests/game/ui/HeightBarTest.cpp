@@ -1,4 +1,4 @@
-// The height bar of the real display (its panel is 860 high): where the span's fractions, the fill
+// The height bar of the real display (its panel is 740 high): where the span's fractions, the fill
 // and the landmark marks stand on it, the badge fitted to its text on two lines, and the bar's
 // slides, which a bar removed for good ignores.
 #include <string>
@@ -19,7 +19,7 @@ protected:
         return *Bar().GetGameObject().Find(path)->GetComponent<engine::RectTransform>();
     }
     float BarX() const { return Bar().GetComponent<engine::RectTransform>()->AnchoredPosition().x; }
-    static constexpr float H = 860;
+    static constexpr float H = 740;
 };
 
 TEST_F(HeightBarTest, FractionsOfTheSpanStandBetween35AboveTheBottomAnd25BelowTheTop) {
