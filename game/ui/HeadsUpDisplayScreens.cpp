@@ -34,7 +34,11 @@ void HeadsUpDisplay::BindScreens(engine::GameObject& popupsRoot) {
 void HeadsUpDisplay::BindShop(engine::GameObject& hud, engine::GameObject& popupsRoot) {
     engine::GameObject* panel = InterfacePanels::Build(GetScene(), "shop", &hud);
     panel->SetSiblingIndex(popupsRoot.SiblingIndex());
-    shop = &Shop::Bind(*panel, &MenuPart<engine::RectTransform>(hud, "SafeArea/Top").GetGameObject());
+    std::vector<engine::GameObject*> bar;
+    for (const char* counter : {"SafeArea/Top/Coins", "SafeArea/Top/Gems"}) {
+        bar.push_back(&MenuPart<engine::RectTransform>(hud, counter).GetGameObject());
+    }
+    shop = &Shop::Bind(*panel, std::move(bar));
     Shop* opened = shop;
     MenuPart<engine::Button>(hud, "SafeArea/Top/Coins").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::COINS); });
     MenuPart<engine::Button>(hud, "SafeArea/Top/Gems").onClick.AddListener([opened] { opened->Open(Shop::ScrollToPlace::GEMS); });

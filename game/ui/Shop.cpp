@@ -1,5 +1,6 @@
 #include "game/ui/Shop.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -27,9 +28,9 @@ std::string GemsLine(int gems) { return "<sprite=2>" + std::to_string(gems); }
 
 }  // namespace
 
-Shop& Shop::Bind(engine::GameObject& panel, engine::GameObject* topContainer) {
+Shop& Shop::Bind(engine::GameObject& panel, std::vector<engine::GameObject*> topContainer) {
     auto* shop = panel.AddComponent<Shop>();
-    shop->topContainer = topContainer;
+    shop->topContainer = std::move(topContainer);
     shop->background = &MenuPart<engine::RectTransform>(panel, "Background").GetGameObject();
     shop->close = &MenuPart<engine::Button>(panel, "Safe/Close");
     shop->freeGems = &MenuPart<engine::Button>(panel, ROWS + "Free/Button");
@@ -128,12 +129,15 @@ void Shop::Open(ScrollToPlace place) {
 bool Shop::IsOpen() const { return GetGameObject().ActiveSelf(); }
 
 // The bar is remembered only where it stood outside the shop: a shop woken again with the display
-// (the bar inside already) keeps the place it had.
+// (the bar inside already) keeps the places it had.
 void Shop::OnEnable() {
-    if (topContainer && topContainer->Parent() != &GetGameObject()) {
-        originalTopContainerParent = topContainer->Parent();
-        originalTopContainerSiblingIndex = topContainer->SiblingIndex();
-        topContainer->SetParent(&GetGameObject(), true);
+    if (originalTopContainerPlaces.empty()) {
+        for (engine::GameObject* part : topContainer) {
+            originalTopContainerPlaces.push_back({part, part->Parent(), part->SiblingIndex()});
+        }
+        std::sort(originalTopContainerPlaces.begin(), originalTopContainerPlaces.end(),
+                  [](const Place& a, const Place& b) { return a.siblingIndex < b.siblingIndex; });
+        for (engine::GameObject* part : topContainer) part->SetParent(&GetGameObject(), true);
     }
     background->SetActive(true);
     ShowAmounts();
@@ -153,13 +157,12 @@ void Shop::ShowAmounts() {
 void Shop::OnDisable() { background->SetActive(false); }
 
 // A shop that was never opened (or is closed already) has no bar to give back: nothing happens,
-// rather than the bar being hung under nothing.
+// rather than the bar being hung under nothing. The parts go back in the order of their places, so
+// each lands at exactly the place it had.
 void Shop::Close() {
     if (!IsOpen()) return;
-    if (topContainer && originalTopContainerParent) {
-        topContainer->SetParent(originalTopContainerParent, true, originalTopContainerSiblingIndex);
-    }
-    originalTopContainerParent = nullptr;
+    for (const Place& place : originalTopContainerPlaces) place.part->SetParent(place.parent, true, place.siblingIndex);
+    originalTopContainerPlaces.clear();
     GetGameObject().SetActive(false);
     if (Controller::sound) Controller::sound->PlayCloseMenu();
     Ad::Cancel();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -40,12 +41,12 @@ public:
     engine::Text* instantCoinsTitle = nullptr;
     engine::Text* instantFloorsTitle = nullptr;
     engine::Text* boostersTitle = nullptr;
-    // The display's currency bar, lifted into the shop while it is open.
-    engine::GameObject* topContainer = nullptr;
+    // The display's currency bar (the coin and gem counters), lifted into the shop while it is open.
+    std::vector<engine::GameObject*> topContainer;
 
     // Adds the shop to the root of its panel ("shop"), finds its parts and wires its buttons;
     // throws naming a missing part.
-    static Shop& Bind(engine::GameObject& panel, engine::GameObject* topContainer);
+    static Shop& Bind(engine::GameObject& panel, std::vector<engine::GameObject*> topContainer);
     static const char* PlaceName(ScrollToPlace place);
 
     void Start() override;
@@ -68,8 +69,13 @@ private:
     void ShowPrices();
     void ShowAmounts();
 
-    engine::GameObject* originalTopContainerParent = nullptr;
-    int originalTopContainerSiblingIndex = 0;
+    // Where each part of the bar belongs when the shop is closed, in the order of their places.
+    struct Place {
+        engine::GameObject* part;
+        engine::GameObject* parent;
+        int siblingIndex;
+    };
+    std::vector<Place> originalTopContainerPlaces;
     std::array<engine::Text*, PACKS> floorsCounts{};
     engine::Text* freeGemsCount = nullptr;
     bool localized = false;

@@ -133,20 +133,22 @@ TEST_F(ShopScenario, OpeningShowsThePacksAtTheBuildingsHeightAndTheLevelControll
 // again but neither recomputes the packs nor forgets where the bar belongs; closing a shop that is
 // closed moves nothing.
 TEST_F(ShopScenario, TheCurrencyBarIsLiftedIntoTheShopAndGivenBackWhereItWas) {
-    engine::GameObject& bar = *Hud().Root().Find("SafeArea/Top");
-    engine::GameObject* home = bar.Parent();
-    int place = bar.SiblingIndex();
+    engine::GameObject& coins = *Hud().Root().Find("SafeArea/Top/Coins");
+    engine::GameObject& gems = *Hud().Root().Find("SafeArea/Top/Gems");
+    engine::GameObject* home = coins.Parent();
+    auto inPlace = [&] { return coins.Parent() == home && gems.Parent() == home && coins.SiblingIndex() == 0 && gems.SiblingIndex() == 1; };
+    ASSERT_TRUE(inPlace()) << "the counters lead the top bar";
 
     TheShop().Close();
-    EXPECT_EQ(bar.Parent(), home) << "closing before any opening";
-    EXPECT_EQ(bar.SiblingIndex(), place);
+    EXPECT_TRUE(inPlace()) << "closing before any opening";
 
     SetBuilding(20);
     OpenShop();
-    EXPECT_EQ(bar.Parent(), &TheShop().GetGameObject());
+    EXPECT_EQ(coins.Parent(), &TheShop().GetGameObject());
+    EXPECT_EQ(gems.Parent(), &TheShop().GetGameObject());
     std::string shown = Text(ROWS + "Coins0/Top");
     SetBuilding(40);
-    Tap("Shop/Top/Coins");  // the lifted bar's own button, over the backdrop
+    Tap("Shop/Coins");  // the lifted bar's own button, over the backdrop
     Frames(5);
     EXPECT_EQ(Count("shop_opened: COINS"), 1);
     EXPECT_EQ(Text(ROWS + "Coins0/Top"), shown) << "the packs of the first opening stay";
@@ -155,10 +157,9 @@ TEST_F(ShopScenario, TheCurrencyBarIsLiftedIntoTheShopAndGivenBackWhereItWas) {
     Frames(5);
     EXPECT_FALSE(TheShop().IsOpen());
     EXPECT_TRUE(Hud().Root().Find("SafeArea/Top/Coins")->ActiveInHierarchy());
-    EXPECT_EQ(bar.Parent(), home);
-    EXPECT_EQ(bar.SiblingIndex(), place);
+    EXPECT_TRUE(inPlace());
     TheShop().Close();
-    EXPECT_EQ(bar.Parent(), home) << "closing twice";
+    EXPECT_TRUE(inPlace()) << "closing twice";
 
     Tap("SafeArea/MenuButtons/Shop");
     Frames(15);
