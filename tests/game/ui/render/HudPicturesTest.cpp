@@ -1,8 +1,9 @@
 // The heads-up display of a new game as the GL backend draws it, on the narrowest screen and on a
 // tall phone with a notch, played with a finger from the first frame:
 // the tutorial's first step and its arrow, a floor being built with its coins floating up, the lines of a built
-// floor, the toast of a full build queue and a burst of coins flying to the counter. Compared with
-// reviewed references.
+// floor, the toast of a full build queue and a burst of coins flying to the counter; and the
+// screens it opens: the loading screen, the settings, the shop and the offline earnings offer.
+// Compared with reviewed references.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +33,10 @@
 #include "game/services/Ad.h"
 #include "game/foundation/Localization.h"
 #include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/OfflineProgress.h"
+#include "game/ui/SettingsPopup.h"
+#include "game/ui/Shop.h"
+#include "game/ui/TutorialController.h"
 #include "game/ui/PullCoinType.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/ForgetTheRun.h"
@@ -178,6 +183,40 @@ TEST_P(HudPictures, ANewGameFromItsFirstFrameThroughItsFirstFloor) {
     Hud().PullCoins(MiddleOfTheWorld(), nullptr, [] {}, game::PullCoinType::COIN);
     Seconds(0.45);
     Expect("reward_burst");
+}
+
+// The screens the display opens over the game: the loading screen with its block, the settings,
+// the shop, a milestone's popup and the offline earnings offer, each settled after its motion.
+TEST_P(HudPictures, TheLoadingScreenTheShopAndThePopupsOverTheGame) {
+    Frames(2);
+    draw = false;
+    // A player past the tutorial: its teacher stands over none of these.
+    game::Controller::tutorial->GetGameObject().SetActive(false);
+    Hud().ShowLoading();
+    Seconds(0.5);
+    Expect("loading");
+    Hud().HideLoading();
+
+    Hud().OpenSettings();
+    Seconds(1.0);
+    ASSERT_TRUE(Hud().Settings().IsShown());
+    Expect("settings_popup");
+    Hud().Settings().Close();
+    Seconds(1.0);
+
+    Hud().GetShop().Open(game::Shop::ScrollToPlace::MAIN);
+    Seconds(0.5);
+    Expect("shop");
+    Hud().CloseShop();
+
+    game::UIController::Amounts earned{};
+    earned[0] = 1250;
+    earned[1] = 80;
+    Hud().ShowOfflineProgress(2.5e6, earned, game::OfflineProgress::gemsMult,
+                              [](game::OfflineProgress::ClickAction, glm::vec2) { return true; });
+    Seconds(1.5);
+    ASSERT_TRUE(Hud().Offline().IsShown());
+    Expect("offline_popup");
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
