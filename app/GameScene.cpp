@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/Autoplay.h"
+#include "app/BonusScenes.h"
 #include "app/DesktopShortcuts.h"
 #include "app/InterfaceScene.h"
 #include "app/WorldScene.h"
@@ -104,6 +105,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     scene.CreateObject("Notifications")->AddComponent<game::NotificationController>();
     game::LevelsController& levels = BuildLevels(scene, commandLine);
     WorldScene::Build(scene, levels, ui);
+    BonusScenes::Build(scene, levels);
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();

@@ -2,8 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
+
+struct BlockInfo;
 
 // The layout and palette the level controller chose for the next floor.
 struct NextFloorLook {
@@ -35,6 +42,13 @@ public:
     virtual void UpdateProfit(int npcCount, int index) = 0;
     // The first block of a floor was placed: the floor is counted.
     virtual void FirstBlockOfTheFloor() = 0;
+    // The last block of a bonus floor settled and it is the floor's one bonus object (a cage, a
+    // chest, a character): its scene is asked for.
+    virtual void ShowBonus(engine::GameObject& object, const std::string& name) = 0;
+    // The last bonus block settled after others were collected: the collected objects (the anchor
+    // last) make one scene; the receiver takes them out of the list.
+    virtual void ShowBonus(std::vector<engine::GameObject*>& objects, const BlockInfo& info,
+                           engine::GameObject& anchor) = 0;
 };
 
 }  // namespace game

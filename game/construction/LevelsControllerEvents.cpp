@@ -7,8 +7,10 @@ namespace game {
 
 std::optional<NextFloorLook> LevelsControllerEvents::GetNextFloor() {
     if (!Controller::levels) return std::nullopt;
-    std::optional<NextLevelSettings> next = Controller::levels->GetNextFloor();
+    LevelsController& levels = *Controller::levels;
+    std::optional<NextLevelSettings> next = levels.GetNextFloor();
     if (!next) return std::nullopt;
+    levels.preparedCode = levels.levels.Get();
     return NextFloorLook{next->layout, next->paletteSettings.paletteName};
 }
 
@@ -42,6 +44,15 @@ void LevelsControllerEvents::UpdateProfit(int npcCount, int index) {
 
 void LevelsControllerEvents::FirstBlockOfTheFloor() {
     if (Controller::levels) Controller::levels->FirstBlockOfTheFloor();
+}
+
+void LevelsControllerEvents::ShowBonus(engine::GameObject& object, const std::string& name) {
+    if (Controller::levels) Controller::levels->ShowBonus(object, name);
+}
+
+void LevelsControllerEvents::ShowBonus(std::vector<engine::GameObject*>& objects, const BlockInfo& info,
+                                       engine::GameObject& anchor) {
+    if (Controller::levels) Controller::levels->ShowBonus(objects, info, anchor);
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     void DrawnFloors(int length, int index, int floorIndex) override;
     void UpdateProfit(int npcCount, int index) override;
     void FirstBlockOfTheFloor() override;
+    void ShowBonus(engine::GameObject& object, const std::string& name) override;
+    void ShowBonus(std::vector<engine::GameObject*>& objects, const BlockInfo& info, engine::GameObject& anchor) override;
 };
 
 }  // namespace game

@@ -167,9 +167,18 @@ bool Sequence::AddToReady(const BlockInfo& info, engine::GameObject* o, bool all
     if (Has(info.mask, BlockOrderMask::LAST) && levels) levels->LastBlockOfTheFloor();
     if (Has(info.mask, BlockOrderMask::FIRST_OF_THE_FLOOR) && world) world->SetupNpcController();
     if (!o || !Has(info.mask, BlockOrderMask::BONUS)) return false;
-    // The bonus scenes take the collected objects from here once they exist; until then a set's
-    // objects are kept together and the last one joins them.
-    if (!Has(info.mask, BlockOrderMask::LAST) || !objects.empty()) objects.push_back(o);
+    // A floor's bonus objects are collected until its last block: alone it is a scene of its own
+    // (cage, chest, character), after others it closes their set (the portal's frames).
+    if (!Has(info.mask, BlockOrderMask::LAST)) {
+        objects.push_back(o);
+        return true;
+    }
+    if (objects.empty()) {
+        if (levels) levels->ShowBonus(*o, info.name);
+        return true;
+    }
+    objects.push_back(o);
+    if (levels) levels->ShowBonus(objects, info, *o);
     return true;
 }
 

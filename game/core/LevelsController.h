@@ -49,6 +49,8 @@ class SerialExecutor;
 
 namespace game {
 
+struct BlockInfo;
+
 // The level controller: the purse of the open location (coins, one resource per floor type, the
 // floor count and the level multiplier), the eight floor types, the build queue and the choice of
 // the next floor, and the moments of a floor's life (counted, crediting, finished).
@@ -108,6 +110,9 @@ public:
     // --- queue and next floor ---
     LevelsQueue levels;
     OddFloor nextOddFloor;
+    // The queue code of the floor the build sequence prepared, taken out when that floor starts:
+    // an odd floor put in front meanwhile waits for the next floor instead of being counted for it.
+    std::optional<int> preparedCode;
     bool isOddShow = false;  // the odd-floor offer is on the fast-build bar
     std::set<std::string> previousBonusCharacters;
     std::shared_ptr<const CharacterInfo> lastBonusFloorCharacter;
@@ -185,6 +190,12 @@ public:
     bool isFarmOpened() const { return types[1] && types[1]->isOpen; }
     void OpenedBuildMenu();
     void FirstOpen(int index);
+    // A bonus object landed or was tapped: "cat_cage", "golden_chest" or "npc" opens its scene, whose
+    // answer pays and resumes the building; with no character left to offer the floor goes on
+    // without its scene.
+    void ShowBonus(engine::GameObject& o, const std::string& name);
+    // The end portal's anchor settled: the portal scene with the frames landed so far.
+    void ShowBonus(std::vector<engine::GameObject*>& frames, const BlockInfo& info, engine::GameObject& anchor);
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
     void ShowOddFloorPopup();
 
@@ -482,6 +493,9 @@ private:
     void LeaveTapMode();
     double TapChallengeReward() const;
     int OwnedLevel(const std::string& name) const;
+    // The character of the bonus floor just built: the one stored when the floor was chosen, else
+    // the next one for the last floor's layout (remembered as handed out when `remember`).
+    std::shared_ptr<const CharacterInfo> BonusCharacter(bool remember);
     // The end popup's buttons: a video that pays more, and collect.
     void TapChallengeVideoPressed(const TapChallengeResult& result, glm::vec2 from);
     void TapChallengeCollectPressed(const TapChallengeResult& result, glm::vec2 from);

@@ -38,7 +38,12 @@ void LevelsController::MakeCurrent(int code) {
 
 void LevelsController::FirstBlockOfTheFloor() {
     UIController* ui = Controller::ui;
-    if (!levels.Empty()) MakeCurrent(levels.Dequeue());
+    if (preparedCode && levels.Remove(*preparedCode)) {
+        MakeCurrent(*preparedCode);
+    } else if (!levels.Empty()) {
+        MakeCurrent(levels.Dequeue());
+    }
+    preparedCode.reset();
     timeForFloor = 0;
     CalculateHoldSpeed();
     PlusLevel();
@@ -119,7 +124,9 @@ double LevelsController::CalculatePointsForCount(int blocks) const {
 
 void LevelsController::CreateLastBlockOfTheFloor(int level) {
     Analytics::SendLevelFinish(level, static_cast<int>(timeForFloor), locationName);
-    if (current == bonus.get() && hasBonusScenes && Controller::mesh) Controller::mesh->Pause();
+    // A bonus floor with bonus objects waits for its scene, which resumes the building when it ends.
+    const bool hasObjects = Controller::map && Controller::map->cur && !Controller::map->cur->bonus.empty();
+    if (current == bonus.get() && hasBonusScenes && hasObjects && Controller::mesh) Controller::mesh->Pause();
 }
 
 void LevelsController::EndOfTheLevel(int level) {

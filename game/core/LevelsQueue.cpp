@@ -1,5 +1,6 @@
 #include "game/core/LevelsQueue.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -16,6 +17,13 @@ int LevelsQueue::Dequeue() {
     int head = Get();
     levels.pop_front();
     return head;
+}
+
+bool LevelsQueue::Remove(int code) {
+    auto found = std::find(levels.begin(), levels.end(), code);
+    if (found == levels.end()) return false;
+    levels.erase(found);
+    return true;
 }
 
 int LevelsQueue::Get() const {

@@ -22,6 +22,8 @@ public:
     int Dequeue();
     // The head without removing it; throws when empty.
     int Get() const;
+    // Removes the first entry of that code, wherever it stands; false when there is none.
+    bool Remove(int code);
     bool Empty() const { return levels.empty(); }
     int Count() const { return static_cast<int>(levels.size()); }
     void Clear() { levels.clear(); }

@@ -27,6 +27,18 @@ namespace game {
 
 class TeacherAnimator;
 class Tessellation;
+class CatBonus;
+class ChestBonus;
+class CakeBonus;
+class DroneBonus;
+class DuckgirlBonus;
+class EndPortalBonus;
+class HoldManagerBonus;
+class NewCharacterBonus;
+class SpeedBonus;
+struct BlockInfo;
+struct CharacterInfo;
+struct OddFloor;
 
 // The overlay: the full-screen layer over the heads-up display on which the tutorial's steps and
 // the bonus scenes are shown, one user at a time. It has a dimmer (also the parent of everything
@@ -72,6 +84,32 @@ public:
     engine::GameObject* counterTemplate = nullptr;
     engine::GameObject* handTemplate = nullptr;
     std::vector<engine::GameObject*> particles;
+    // Decorations and texts the bonus scenes borrow, and the character card they fill.
+    engine::GameObject* canvas = nullptr;
+    engine::UiImage* goldenBack = nullptr;
+    engine::UiImage* rays = nullptr;
+    engine::UiImage* ribbon = nullptr;
+    engine::Text* ribbonText = nullptr;
+    engine::Text* coinText = nullptr;
+    engine::Text* topText = nullptr;
+    engine::UiImage* flash = nullptr;
+    engine::Text* newCharacterText = nullptr;
+    engine::Text* characterNameText = nullptr;
+    engine::UiImage* characterRank = nullptr;
+    engine::Text* characterLevel = nullptr;
+    engine::Text* characterBoost = nullptr;
+    engine::Text* characterDescription = nullptr;
+    // The bonus scenes, on the overlay's own object; a scene missing here is answered at once with
+    // a refusal, so the caller goes on (the building resumes) as after a declined offer.
+    CatBonus* catBonus = nullptr;
+    ChestBonus* chestBonus = nullptr;
+    DroneBonus* droneBonus = nullptr;
+    SpeedBonus* speedBonus = nullptr;
+    EndPortalBonus* endPortalBonus = nullptr;
+    HoldManagerBonus* holdManagerBonus = nullptr;
+    CakeBonus* cakeBonus = nullptr;
+    DuckgirlBonus* duckgirlBonus = nullptr;
+    NewCharacterBonus* newCharacterBonus = nullptr;
 
     // The result of the last offer: the player took it.
     bool IsConfirmed = false;
@@ -81,6 +119,18 @@ public:
 
     TutorialController();
     ~TutorialController() override;
+
+    // --- the bonus scenes: each starts now or after the scenes before it ---
+    void ShowCatBonus(engine::GameObject* cage, std::shared_ptr<const CharacterInfo> catInfo, int level,
+                      std::function<void(bool)> end);
+    void ShowChestBonus(engine::GameObject* chest, std::string name, std::function<void()> confirm,
+                        std::function<void()> end, std::string sum, bool free);
+    void ShowDuckgirlBonus(engine::GameObject* npc, std::shared_ptr<const CharacterInfo> info, int level,
+                           std::function<void(bool)> end);
+    void ShowEndPortal(std::vector<engine::GameObject*> frames, const BlockInfo& info, engine::GameObject* anchor,
+                       std::shared_ptr<const CharacterInfo> character, int level, std::function<void(bool)> end);
+    void ShowSpeed(std::function<void()> confirm);
+    void ShowHoldManager(std::function<void()> confirm);
 
     // --- the queue ---
     // Starts a scene's routine now when the overlay is free, else when the scenes before it are done.

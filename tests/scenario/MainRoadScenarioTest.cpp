@@ -95,6 +95,8 @@ public:
     void DrawnFloors(int, int, int) override {}
     void UpdateProfit(int, int) override {}
     void FirstBlockOfTheFloor() override {}
+    void ShowBonus(engine::GameObject&, const std::string&) override {}
+    void ShowBonus(std::vector<engine::GameObject*>&, const game::BlockInfo&, engine::GameObject&) override {}
     int count = 0;
 };
 

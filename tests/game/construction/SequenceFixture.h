@@ -111,8 +111,14 @@ public:
     void UpdateProfit(int npcCount, int index) override {
         profits.push_back(std::to_string(npcCount) + " " + std::to_string(index));
     }
+    void ShowBonus(engine::GameObject&, const std::string& name) override { bonuses.push_back(name); }
+    void ShowBonus(std::vector<engine::GameObject*>& objects, const BlockInfo& info, engine::GameObject&) override {
+        bonuses.push_back(info.name + " with " + std::to_string(objects.size()));
+        objects.clear();
+    }
 
     std::deque<NextFloorLook> queue;
+    std::vector<std::string> bonuses;  // the scenes asked for
     int levelsCount = 0;
     int lastBlocks = 0;
     int blocksCount = -1;

@@ -190,7 +190,7 @@ TEST(SequenceTest, AStairsBlockKnocksOffTheTwoCellsAboveAndItsOwn) {
     EXPECT_TRUE(f.sequence.window.Cell(8, 2, 8).HasBlock());
 }
 
-TEST(SequenceTest, BonusObjectsOfASetAreCollectedUntilItsLastBlock) {
+TEST(SequenceTest, BonusObjectsOfASetAreCollectedUntilItsLastBlockWhichAsksForTheirScene) {
     SequenceFixture f;
     engine::GameObject* frames[3] = {reinterpret_cast<engine::GameObject*>(0x10),
                                      reinterpret_cast<engine::GameObject*>(0x20),
@@ -201,14 +201,18 @@ TEST(SequenceTest, BonusObjectsOfASetAreCollectedUntilItsLastBlock) {
     lastBonus.mask |= BlockOrderMask::LAST;
     EXPECT_TRUE(f.sequence.AddToReady(bonus, frames[0]));
     EXPECT_TRUE(f.sequence.AddToReady(bonus, frames[1]));
+    EXPECT_EQ(f.sequence.objects, (std::vector<engine::GameObject*>{frames[0], frames[1]}));
+    EXPECT_TRUE(f.levels.bonuses.empty()) << "the set waits for its last block";
     EXPECT_TRUE(f.sequence.AddToReady(lastBonus, frames[2]));
-    EXPECT_EQ(f.sequence.objects, (std::vector<engine::GameObject*>{frames[0], frames[1], frames[2]}));
+    EXPECT_EQ(f.levels.bonuses, std::vector<std::string>{"frame with 3"}) << "the anchor closes the set";
+    EXPECT_TRUE(f.sequence.objects.empty()) << "the scene took them";
     EXPECT_FALSE(f.sequence.AddToReady(testing::Block(f.tile, 4, 0, 4), frames[0]));  // no bonus flag
     EXPECT_FALSE(f.sequence.AddToReady(bonus));                                        // no object
 
     SequenceFixture single;
     EXPECT_TRUE(single.sequence.AddToReady(lastBonus, frames[0]));
     EXPECT_TRUE(single.sequence.objects.empty());
+    EXPECT_EQ(single.levels.bonuses, std::vector<std::string>{"frame"}) << "a lone bonus object is a scene of its own";
     EXPECT_EQ(single.levels.lastBlocks, 1);
 }
 

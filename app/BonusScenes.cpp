@@ -1,0 +1,118 @@
+#include "app/BonusScenes.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/CharacterModels.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/bonuses/CatBonus.h"
+#include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/HoldManagerBonus.h"
+#include "game/bonuses/SpeedBonus.h"
+#include "game/construction/MeshController.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
+#include "game/scene/Coin2.h"
+#include "game/ui/TutorialController.h"
+
+namespace app {
+namespace {
+
+// A part of the overlay's panels that a scene borrows, by its path under the overlay's layer.
+template <class T>
+T* Part(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* found = root.Find(path);
+    T* part = found ? found->GetComponent<T>() : nullptr;
+    if (!part) throw std::runtime_error("UI/Panels/overlay: no node '" + path + "' for the bonus scenes");
+    return part;
+}
+
+void BorrowParts(game::TutorialController& overlay, engine::Scene& scene) {
+    engine::GameObject& stage = *overlay.foreground;
+    overlay.canvas = scene.Find("OverlayCanvas");
+    overlay.rays = Part<engine::UiImage>(stage, "BonusBack/Rays");
+    overlay.goldenBack = Part<engine::UiImage>(stage, "BonusBack/Glow");
+    overlay.ribbon = Part<engine::UiImage>(stage, "BonusFront/Ribbon");
+    overlay.ribbonText = Part<engine::Text>(stage, "BonusFront/Ribbon/Text");
+    overlay.coinText = Part<engine::Text>(stage, "BonusFront/CoinText");
+    overlay.topText = Part<engine::Text>(stage, "BonusFront/TopText");
+    overlay.flash = Part<engine::UiImage>(stage, "BonusFront/Flash");
+    overlay.newCharacterText = Part<engine::Text>(stage, "BonusFront/Card/Title");
+    overlay.characterNameText = Part<engine::Text>(stage, "BonusFront/Card/Name");
+    overlay.characterRank = Part<engine::UiImage>(stage, "BonusFront/Card/Rank");
+    overlay.characterLevel = Part<engine::Text>(stage, "BonusFront/Card/Level");
+    overlay.characterBoost = Part<engine::Text>(stage, "BonusFront/Card/Boost");
+    overlay.characterDescription = Part<engine::Text>(stage, "BonusFront/Card/Description");
+}
+
+std::shared_ptr<engine::Mesh> BlockMesh(const std::string& name) {
+    const std::string path = "Models/Blocks/" + name;
+    return std::make_shared<engine::Mesh>(engine::MeshFile::Load(path), path);
+}
+
+// The open golden chest: its body, and the lid on its hinge at the body's back top edge.
+engine::GameObject* OpenChestTemplate(engine::Scene& scene, const std::shared_ptr<engine::Material>& blocks) {
+    engine::GameObject* open = scene.CreateTemplate("OpenChest");
+    open->AddComponent<engine::MeshRenderer>(BlockMesh("golden_chest_body"), blocks);
+    engine::GameObject* lid = scene.CreateObject("Lid", open);
+    lid->GetTransform().SetLocalPosition({7.0f / 16.0f, 9.0f / 16.0f, 0.0f});
+    lid->AddComponent<engine::MeshRenderer>(BlockMesh("golden_chest_lid"), blocks);
+    return open;
+}
+
+// A gold coin: a flattened sphere that hops out of the chest.
+engine::GameObject* CoinTemplate(engine::Scene& scene) {
+    engine::MeshData disc = engine::Primitives::Sphere(1.0f, 20, 10);
+    for (glm::vec3& p : disc.positions) p.y *= 0.3f;
+    disc.RecalculateBounds();
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "bonus_coin");
+    material->SetColor("_Color", {1.0f, 0.78f, 0.12f, 1.0f});
+    engine::GameObject* coin = scene.CreateTemplate("BonusCoin");
+    coin->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(disc, "bonus_coin"), material)->castShadows =
+        false;
+    coin->AddComponent<game::Coin2>();
+    return coin;
+}
+
+// A tap on a golden chest in the building opens its scene.
+void OpenTappedChests(game::MeshController& world, game::LevelsController& levels) {
+    auto before = world.onTapTarget;
+    world.onTapTarget = [before, &levels](engine::GameObject& object, game::TapTargetKind kind) {
+        if (kind == game::TapTargetKind::GOLDEN_CHEST) {
+            levels.ShowBonus(object, "golden_chest");
+            return true;
+        }
+        return before && before(object, kind);
+    };
+}
+
+}  // namespace
+
+void BonusScenes::Build(engine::Scene& scene, game::LevelsController& levels) {
+    game::TutorialController* overlay = game::Controller::tutorial;
+    if (!overlay) throw std::logic_error("The bonus scenes need the overlay: build the interface first");
+    BorrowParts(*overlay, scene);
+    engine::GameObject& object = overlay->GetGameObject();
+    overlay->catBonus = object.AddComponent<game::CatBonus>();
+    overlay->catBonus->catPrefab = CharacterModels::Template(scene, "cat", game::NpcType::CAT);
+    overlay->chestBonus = object.AddComponent<game::ChestBonus>();
+    overlay->chestBonus->coinPrefab = CoinTemplate(scene);
+    if (game::MeshController* world = game::Controller::mesh) {
+        overlay->chestBonus->openPrefab = OpenChestTemplate(scene, world->customBlocksMain);
+        OpenTappedChests(*world, levels);
+    }
+    overlay->speedBonus = object.AddComponent<game::SpeedBonus>();
+    overlay->holdManagerBonus = object.AddComponent<game::HoldManagerBonus>();
+    levels.hasBonusScenes = true;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// The overlay's entry points of the bonus scenes: each builds its scene's routine from the
+// arguments at once and runs it now, or after the scenes before it.
+#include "game/bonuses/CatBonus.h"
+#include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/HoldManagerBonus.h"
+#include "game/bonuses/SpeedBonus.h"
+#include "game/foundation/CharacterInfo.h"
+#include "game/ui/TutorialController.h"
+
+namespace game {
+
+void TutorialController::ShowCatBonus(engine::GameObject* cage, std::shared_ptr<const CharacterInfo> catInfo,
+                                      int level, std::function<void(bool)> end) {
+    if (!catBonus || !cage || !catInfo) {
+        if (end) end(false);
+        return;
+    }
+    Do(catBonus->Execute(cage, std::move(catInfo), level, std::move(end)));
+}
+
+void TutorialController::ShowChestBonus(engine::GameObject* chest, std::string name, std::function<void()> confirm,
+                                        std::function<void()> end, std::string sum, bool free) {
+    if (!chestBonus || !chest) {
+        if (end) end();
+        return;
+    }
+    Do(chestBonus->Execute(chest, std::move(name), std::move(confirm), std::move(end), std::move(sum), free));
+}
+
+void TutorialController::ShowDuckgirlBonus(engine::GameObject*, std::shared_ptr<const CharacterInfo>, int,
+                                           std::function<void(bool)> end) {
+    if (end) end(false);
+}
+
+void TutorialController::ShowEndPortal(std::vector<engine::GameObject*>, const BlockInfo&, engine::GameObject*,
+                                       std::shared_ptr<const CharacterInfo>, int, std::function<void(bool)> end) {
+    if (end) end(false);
+}
+
+void TutorialController::ShowSpeed(std::function<void()> confirm) {
+    if (speedBonus) Do(speedBonus->Execute(std::move(confirm), false));
+}
+
+void TutorialController::ShowHoldManager(std::function<void()> confirm) {
+    if (holdManagerBonus) Do(holdManagerBonus->Execute(std::move(confirm)));
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/construction/MeshController.h"
+#include "game/foundation/ResourcesController.h"
+#include "tests/game/bonuses/BonusFixture.h"
+#include "tests/game/core/TestCostTable.h"
+
+namespace game {
+namespace {
+
+// The level controller's side of the bonus floors: it picks the scene's character, pays what the
+// answer earns and resumes the building in every case.
+class BonusEventsTest : public BonusFixture {
+protected:
+    BonusEventsTest() {
+        Controller::resources = &data;
+        levels->ReadArrays(game::testing::TestCostTable());
+        levels->FillTypeFloors();
+        cage = scene.CreateObject("cat_cage");
+        scene.CreateObject("Bars", cage)->AddComponent<engine::MeshRenderer>();
+        engine::GameObject* cat = scene.CreateTemplate("Cat");
+        scene.CreateObject("Body", cat)->AddComponent<engine::MeshRenderer>();
+        overlay->catBonus->catPrefab = cat;
+        mesh->Pause();  // as the bonus floor's last block left it
+    }
+    ~BonusEventsTest() override { Controller::resources = nullptr; }
+
+    int Level(const std::string& name) const {
+        for (const Character& owned : levels->characters) {
+            if (owned.info->name == name) return owned.level;
+        }
+        return 0;
+    }
+    void AnswerCat(Answer answer) {
+        for (int i = 0; i < 200 && !OfferButton(BaseBonus::lang().OPEN); ++i) Frames(1);
+        AnswerOffer(answer, BaseBonus::lang().OPEN, BaseBonus::lang().NO_THANKS);
+        if (answer == Answer::WATCHED) {
+            Seconds(3.0);
+            Press(BaseBonus::lang()["take"]);
+        }
+        Seconds(2.0);
+    }
+
+    ResourcesController data;
+    engine::GameObject* cage = nullptr;
+};
+
+TEST_F(BonusEventsTest, TheCatOfTheFloorIsGivenOnlyWhenTakenAndBuildingGoesOnEitherWay) {
+    levels->lastBonusFloorCharacter = Info("ginger_cat");
+    levels->ShowBonus(*cage, "cat_cage");
+    EXPECT_TRUE(mesh->isPaused) << "the building waits for the scene";
+    AnswerCat(Answer::DECLINED);
+    EXPECT_FALSE(mesh->isPaused);
+    EXPECT_EQ(Level("ginger_cat"), 0);
+
+    mesh->Pause();
+    engine::GameObject* second = scene.CreateObject("cat_cage");
+    levels->ShowBonus(*second, "cat_cage");
+    AnswerCat(Answer::WATCHED);
+    EXPECT_FALSE(mesh->isPaused);
+    EXPECT_EQ(Level("ginger_cat"), 1);
+    mesh->Pause();
+    levels->ShowBonus(*scene.CreateObject("cat_cage"), "cat_cage");
+    AnswerCat(Answer::WATCHED);
+    EXPECT_EQ(Level("ginger_cat"), 2) << "a cat owned already goes up a level";
+}
+
+TEST_F(BonusEventsTest, WithNoCharacterLeftTheFloorGoesOnWithoutItsScene) {
+    // No stored character and none in the game data for this floor.
+    levels->ShowBonus(*cage, "cat_cage");
+    EXPECT_FALSE(overlay->IsBusy());
+    EXPECT_FALSE(mesh->isPaused);
+    EXPECT_TRUE(cage->ActiveSelf()) << "the cage stays in the building";
+
+    mesh->Pause();
+    levels->ShowBonus(*cage, "viewpoint_flag");
+    EXPECT_FALSE(mesh->isPaused) << "an object without a scene never keeps the building waiting";
+}
+
+TEST_F(BonusEventsTest, TheCharacterIsTheNextOneForTheFloorWhenNoneWasStored) {
+    data.bonusFloorCharacters.emplace_back(Info("snow_cat"), BonusLayout{"hell_jailed_cat", "hell_fire"});
+    levels->ShowBonus(*cage, "cat_cage");
+    EXPECT_TRUE(overlay->IsBusy());
+    ASSERT_NE(levels->lastBonusFloorCharacter, nullptr);
+    EXPECT_EQ(levels->lastBonusFloorCharacter->name, "snow_cat");
+    EXPECT_EQ(levels->previousBonusCharacters.count("snow_cat"), 1u) << "handed out: not offered again";
+    AnswerCat(Answer::WATCHED);
+    EXPECT_EQ(Level("snow_cat"), 1);
+}
+
+// A floor prepared while the odd floor is taken is built as what was prepared; the odd floor follows.
+TEST_F(BonusEventsTest, AnOddFloorTakenAfterTheNextFloorWasPreparedWaitsForTheFloorAfter) {
+    levels->levels.Put(0);
+    levels->levels.Put(0);
+    levels->preparedCode = levels->levels.Get();  // the sequence prepared the type-0 floor
+    levels->levels.AddFirst(LevelsController::ODD_FLOOR);
+    levels->FirstBlockOfTheFloor();
+    EXPECT_EQ(levels->current, &levels->Type(0)) << "the prepared floor is counted as the floor it is";
+    EXPECT_EQ(levels->levels.ToArray(), (std::vector<int>{LevelsController::ODD_FLOOR, 0}));
+    levels->FirstBlockOfTheFloor();
+    EXPECT_EQ(levels->current, levels->oddFloor.get()) << "without a preparation record, the head starts";
+}
+
+}  // namespace
+}  // namespace game
