@@ -14,6 +14,8 @@ struct CommandLine {
     static constexpr long MAX_MINUTES = 1000000;
     // The largest --size on either side, beyond any phone's screen.
     static constexpr int MAX_SIDE = 8192;
+    // The scenes --bonus plays, for looking at them without building up to them.
+    static constexpr const char* BONUS_SCENES[] = {"cat", "chest", "speed", "hold"};
 
     std::string resources;        // resource folder; empty means the build's own
     bool headless = false;        // null renderer and silent audio, no window
@@ -32,6 +34,7 @@ struct CommandLine {
     std::string serverCa;         // certificate file to trust for that server (its self-signed one)
     std::string cloudDir;         // folder of the cloud copy without a server; empty: one in the data folder
     std::string script;           // a file of player actions to play into the game
+    std::string bonus;            // a bonus scene to play as soon as the building stands (see BONUS_SCENES)
     int width = 540;              // the screen: the window's size, or the headless screen's
     int height = 960;
     bool help = false;

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "app/Autoplay.h"
+#include "app/BonusDemo.h"
 #include "app/BonusScenes.h"
 #include "app/DesktopShortcuts.h"
 #include "app/InterfaceScene.h"
@@ -110,6 +111,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();
     if (commandLine.autoplay) player->AddComponent<Autoplay>();
+    if (!commandLine.bonus.empty()) player->AddComponent<BonusDemo>()->scene = commandLine.bonus;
     // Made last, so that when the scene starts every other object has started (the block world's
     // pools are filled) before the save is loaded and its location opened.
     scene.CreateObject("Game")->AddComponent<game::GameController>();

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/foundation/Controller.h"
@@ -118,11 +119,13 @@ void BaseBonus::SetShadows(engine::GameObject& o, bool enable) {
     }
 }
 
-engine::GameObject* BaseBonus::MakeSceneContainer(const char* name, glm::vec3 position, glm::vec3 euler) {
-    engine::GameObject* made = GetScene().CreateObject(name, canvas);
-    made->GetTransform().SetLocalPosition(position);
+engine::GameObject* BaseBonus::MakeSceneContainer(const char* name, glm::vec3 euler) {
+    // The container turns the props relative to the overlay camera's view, as a canvas drawn in the
+    // camera's space would; its offset in canvas units is a pixel's fraction of a world unit.
+    engine::GameObject* parent = camera ? &camera->GetGameObject() : canvas;
+    engine::GameObject* made = GetScene().CreateObject(name, parent);
+    made->GetTransform().SetLocal(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), glm::vec3(1.0f));
     made->GetTransform().SetLocalEulerAngles(euler);
-    made->GetTransform().SetLocalScale(glm::vec3(1.0f));
     return made;
 }
 
@@ -130,11 +133,11 @@ BaseBonus::Placement BaseBonus::PlacementOf(const engine::Transform& t) {
     return {t.Position(), t.Rotation(), t.LocalScale()};
 }
 
-engine::GameObject* BaseBonus::OpenPropStage(glm::vec3 position, glm::vec3 euler) {
+engine::GameObject* BaseBonus::OpenPropStage(glm::vec3 euler) {
     ui->Initialize(false);
     ui->FadeIn();
     if (Controller::light) Controller::light->DialogOn();
-    engine::GameObject* parent = MakeSceneContainer("ChestParent", position, euler);
+    engine::GameObject* parent = MakeSceneContainer("ChestParent", euler);
     SyncFullCameras();
     return parent;
 }
@@ -175,7 +178,9 @@ engine::Routine BaseBonus::TransformTo(engine::Transform& t, glm::vec3 position,
 
 engine::Routine BaseBonus::TransformTo(engine::Transform& t, glm::vec3 scale, float time) {
     const glm::vec3 s0 = t.LocalScale();
-    const float canvasScale = canvas ? canvas->GetTransform().LocalScale().x : 1.0f;
+    // The scale asked for is the prop's world scale; its parent on the overlay may be scaled.
+    const engine::Transform* parent = t.Parent();
+    const float canvasScale = parent ? parent->LossyScale().x : 1.0f;
     float elapsed = 0;
     engine::Camera* main = MainCamera();
     while (elapsed < time) {
@@ -291,6 +296,16 @@ void BaseBonus::BackdropOut(engine::Tween turning) {
     });
 }
 
+void BaseBonus::RiseFrom(engine::Graphic& part, float from, float to, float time) {
+    auto* rect = part.GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, from});
+    engine::Tween::To<float>([rect] { return rect->AnchoredPosition().y; },
+                             [rect](const float& y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); },
+                             to, time)
+        .SetTarget(&part.GetGameObject());
+}
+
 void BaseBonus::Ribbon(const std::string& text, float y0, float y1) {
     if (!ribbon || !ribbonText) return;
     ribbonText->color.a = 1;
@@ -298,10 +313,9 @@ void BaseBonus::Ribbon(const std::string& text, float y0, float y1) {
     ribbonText->SetText(text);
     ribbon->alpha = 0;
     engine::Transform& t = ribbon->GetTransform();
-    t.SetLocalPosition({0, y0, 0});
     t.SetLocalScale(glm::vec3(0.75f));
     ribbon->GetGameObject().SetActive(true);
-    engine::Tween::MoveLocal(t, {0, y1, 0}, 0.25f);
+    RiseFrom(*ribbon, y0, y1, 0.25f);
     engine::Tween::Scale(t, 1.0f, 0.25f);
     UiShortcuts::DOFade(*ribbon, 1.0f, 0.25f);
     ribbonText->GetGameObject().SetActive(true);

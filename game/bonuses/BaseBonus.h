@@ -56,6 +56,9 @@ public:
     static constexpr float LIFT_TIME = 0.5f;
     static constexpr float RETURN_TIME = 0.5f;
     static constexpr float TURNTABLE_TIME = 2.5f;  // until the model turns at its steady rate
+    // How a lifted prop is turned in the camera's view: tilted a little, its front (the -x side of
+    // our block models) three quarters towards the camera.
+    static constexpr glm::vec3 PROP_TURN{12, 225, -12};
 
     static const Localization& lang();
 
@@ -88,9 +91,9 @@ public:
     };
     static Placement PlacementOf(const engine::Transform& t);
     // The opening of a scene that lifts a world prop: the overlay taken, the dimmer up, the
-    // light's dialog mood, the scene container "ChestParent" placed under the overlay canvas, and
+    // light's dialog mood, the scene container "ChestParent" turned in the camera's view, and
     // the overlay camera on the main camera's place. Returns the container.
-    engine::GameObject* OpenPropStage(glm::vec3 position, glm::vec3 euler);
+    engine::GameObject* OpenPropStage(glm::vec3 euler);
     // Lifts a world prop into the scene container, in front of the overlay camera along the ray
     // through viewport point v at distance d; a mirrored prop turns round to face the camera.
     engine::Routine Lift(engine::GameObject& prop, engine::GameObject& parent, glm::vec2 v, float d);
@@ -101,8 +104,8 @@ public:
     engine::Routine ReturnTo(engine::Transform& t, Placement placement);
     engine::Routine TransformTo(engine::Transform& t, glm::vec3 position, glm::vec3 scale, float time);
     engine::Routine TransformTo(engine::Transform& t, glm::vec3 scale, float time);
-    // A new empty object under the overlay canvas that holds a scene's props.
-    engine::GameObject* MakeSceneContainer(const char* name, glm::vec3 position, glm::vec3 euler);
+    // A new empty object that holds a scene's props, turned by `euler` in the overlay camera's view.
+    engine::GameObject* MakeSceneContainer(const char* name, glm::vec3 euler);
 
     // --- the character card ---
     // Fills the card (level is the owned level, 0 when new; the card shows the level it brings)
@@ -123,6 +126,8 @@ public:
     void BackdropOut(engine::Tween turning);
     void Ribbon(const std::string& text, float y0 = RIBBON_LOW, float y1 = RIBBON_HIGH);
     void RibbonOut();
+    // Puts an interface part at a height above the overlay's middle and moves it to another.
+    static void RiseFrom(engine::Graphic& part, float from, float to, float time);
     // A white flash over the whole overlay, the burst of a cage or a portal.
     void Flash();
 

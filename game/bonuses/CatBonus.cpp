@@ -58,7 +58,7 @@ void CatBonus::GlowOut(engine::Color before) {
 engine::Routine CatBonus::Execute(engine::GameObject* oldCage, std::shared_ptr<const CharacterInfo> catInfo, int level,
                                   std::function<void(bool)> end) {
     engine::Scene& scene = GetScene();
-    engine::GameObject* parent = OpenPropStage({0, -3, -15}, {12, 135, -12});
+    engine::GameObject* parent = OpenPropStage(PROP_TURN);
     const Placement saved = PlacementOf(oldCage->GetTransform());
     engine::GameObject* copy = scene.Instantiate(cagePrefab ? *cagePrefab : *oldCage, nullptr);
     copy->GetTransform().SetPosition(saved.position);

@@ -20,7 +20,8 @@ public:
     engine::GameObject* catPrefab = nullptr;   // the cat model, put inside the cage copy
     engine::Color backColor{1.0f, 0.86f, 0.45f, 1.0f};
 
-    static constexpr float CAT_SCALE = 0.36f;
+    // Our cat model is small beside the cage (one cell): at full size it fills the cage.
+    static constexpr float CAT_SCALE = 1.0f;
 
     // The lift distance: 8 units at a 35-degree field of view, nearer for a wider one.
     static float LiftDistance(float fieldOfView) { return 8.0f * 35.0f / fieldOfView; }

@@ -65,7 +65,7 @@ engine::Routine ChestBonus::Open(engine::GameObject& chest) {
         Isolate(*open);
         open->SetActive(true);
         if (engine::GameObject* lid = open->Find("Lid")) {
-            engine::Tween::RotateLocal(lid->GetTransform(), glm::vec3(0, 0, -110), 0.35f).SetEase(engine::Ease::OUT_BACK);
+            engine::Tween::RotateLocal(lid->GetTransform(), glm::vec3(0, 0, -100), 0.35f).SetEase(engine::Ease::OUT_BACK);
         }
     }
     if (Controller::sound) Controller::sound->PlayGoldenChestOpen();
@@ -88,8 +88,7 @@ engine::Routine ChestBonus::ThrowCoins(engine::GameObject& chest, engine::GameOb
             coinText->alpha = 0;
             UiShortcuts::DOFade(*coinText, 1.0f, 0.5f);
             engine::Transform& t = coinText->GetTransform();
-            t.SetLocalPosition({0, 100, 0});
-            engine::Tween::MoveLocal(t, {0, 750, 0}, 0.25f);
+            RiseFrom(*coinText, 100, 750, 0.25f);
             t.SetLocalScale(glm::vec3(0.5f));
             engine::Tween::Scale(t, 1.0f, 0.5f);
         }
@@ -129,7 +128,7 @@ engine::Routine ChestBonus::ThrowCoins(engine::GameObject& chest, engine::GameOb
 engine::Routine ChestBonus::Execute(engine::GameObject* chest, std::string name, std::function<void()> confirm,
                                     std::function<void()> end, std::string sum, bool free) {
     (void)name;  // the caller's name for the object; the scene shows every chest alike
-    engine::GameObject* parent = OpenPropStage({0, -3, -15}, {12, 135, -12});
+    engine::GameObject* parent = OpenPropStage(PROP_TURN);
     engine::Transform& t = chest->GetTransform();
     const Placement saved = PlacementOf(t);
     const std::vector<engine::GameObject*> isolated = Isolate(*chest);

@@ -284,7 +284,8 @@ std::string LocalizationHelper::GetCharacterShortLevelPhrase(int level) {
 
 std::string LocalizationHelper::BonusLine(const CharacterInfo& info, int level) {
     const Localization& l = Table();
-    std::string icon = "<sprite=\"floors_icons\" index=" + Number(info.floor) + ">+";
+    // A character of every floor type (floor -1) has no floor icon to show.
+    std::string icon = info.floor >= 0 ? "<sprite=\"floors_icons\" index=" + Number(info.floor) + ">+" : "+";
     std::string chance = level >= 2 ? SP + "+" + Number(5 * level - 5) + "%" : "";
     switch (info.bonus) {
         case CharacterBoost::GLOBAL_SPEED_BOOST:

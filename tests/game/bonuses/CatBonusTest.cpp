@@ -38,7 +38,7 @@ protected:
     }
     // The cage copy on the overlay: the one object named like the cage under the scene container.
     engine::GameObject* Copy() const {
-        engine::GameObject* parent = canvasObject->Find("ChestParent");
+        engine::GameObject* parent = overlay->camera->GetGameObject().Find("ChestParent");
         return parent && !parent->Children().empty() ? parent->Children().front() : nullptr;
     }
     static const Localization& lang() { return BaseBonus::lang(); }
@@ -74,7 +74,7 @@ TEST_F(CatBonusTest, EachAnswerEndsOnceAfterTheDimmerIsDownAndPutsTheWorldBack) 
         EXPECT_FALSE(dimmerOnAtEnd) << "the answer comes once the dimmer is down";
         EXPECT_FALSE(overlay->IsBusy());
         EXPECT_TRUE(overlay->camera->orthographic) << "the overlay camera gets its own projection back";
-        EXPECT_EQ(canvasObject->Find("ChestParent"), nullptr) << "the scene container goes with the scene";
+        EXPECT_EQ(overlay->camera->GetGameObject().Find("ChestParent"), nullptr) << "the scene container goes with the scene";
         EXPECT_FALSE(cage->ActiveSelf()) << "the old cage is never shown again";
         ASSERT_EQ(Events("bonus_floor").size(), 1u);
         EXPECT_EQ(Events("bonus_floor")[0].find(c.taken ? "true" : "false") != std::string::npos, true)

@@ -232,6 +232,7 @@ TEST_F(Phrases, CharacterLines) {
     const Case cases[] = {
         {CharacterBoost::SPEED_BOOST, 3, 3, "effect <sprite=\"floors_icons\" index=3>+30%<sprite=6> speed"},
         {CharacterBoost::MONEY_BOOST, 2, 3, "effect <sprite=\"floors_icons\" index=2>+300%<sprite=5>"},
+        {CharacterBoost::SPEED_BOOST, -1, 1, "effect +10%<sprite=6> speed"},
         {CharacterBoost::HARD_CURRENCY, -1, 3, "effect <sprite=8> gem_drop_chance +10%"},
         {CharacterBoost::SOFT_CURRENCY, -1, 1, "effect <sprite=7> coins_drop_chance"},
         {CharacterBoost::GLOBAL_SPEED_BOOST, -1, 0, "effect <sprite=9>+1000%, <sprite=10> +100%</size>"},

@@ -1,0 +1,68 @@
+#include "app/BonusDemo.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MeshFile.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/construction/MeshController.h"
+#include "game/core/LevelsController.h"
+#include "game/foundation/Controller.h"
+#include "game/foundation/Extensions.h"
+#include "game/foundation/ResourcesController.h"
+#include "game/scene/CameraForwardSmooth.h"
+#include "game/ui/TutorialController.h"
+
+namespace app {
+
+void BonusDemo::Update() {
+    game::LevelsController* levels = game::Controller::levels;
+    if (played || !levels || !levels->isInit) return;
+    waited += static_cast<float>(engine::Time::DeltaTime());
+    if (waited < DELAY) return;
+    played = true;
+    Play();
+}
+
+engine::GameObject* BonusDemo::Prop(const std::string& model) {
+    const std::string path = "Models/Blocks/" + model;
+    engine::GameObject* prop = GetScene().CreateObject(model);
+    auto mesh = std::make_shared<engine::Mesh>(engine::MeshFile::Load(path), path);
+    game::MeshController* world = game::Controller::mesh;
+    prop->AddComponent<engine::MeshRenderer>(mesh, world ? world->customBlocksMain : nullptr);
+    glm::vec3 at{14.0f, 1.0f, 14.0f};
+    if (engine::Camera* main = game::CameraForwardSmooth::main) {
+        if (auto* smooth = main->GetGameObject().GetComponent<game::CameraForwardSmooth>()) at = smooth->target;
+    }
+    prop->GetTransform().SetPosition(at);
+    prop->SetLayer(game::MeshController::BonusChestLayer);
+    return prop;
+}
+
+void BonusDemo::Play() {
+    game::LevelsController& levels = *game::Controller::levels;
+    game::TutorialController* overlay = game::Controller::tutorial;
+    engine::Log::Info("Playing the bonus scene '{}'", scene);
+    if (scene == "cat") {
+        if (!levels.lastBonusFloorCharacter && game::Controller::resources) {
+            for (const game::BonusFloorCharacter& candidate : game::Controller::resources->bonusFloorCharacters) {
+                if (candidate.layout.layout == "hell_jailed_cat") levels.lastBonusFloorCharacter = candidate.info;
+            }
+        }
+        levels.ShowBonus(*Prop("cat_cage"), "cat_cage");
+    } else if (scene == "chest" && overlay) {
+        // Free, so that its opening and coins can be seen without a video.
+        const double reward = 5 * levels.GetBonusReward();
+        overlay->ShowChestBonus(Prop("golden_chest"), "golden_chest", [&levels, reward] { levels.AddReward(reward); },
+                                [] {}, game::Extensions::ToKMB(reward), true);
+    } else if (scene == "speed" && overlay) {
+        overlay->ShowSpeed([] { engine::Log::Info("The four-times speed was taken"); });
+    } else if (scene == "hold" && overlay) {
+        overlay->ShowHoldManager([] { engine::Log::Info("The hold manager was taken"); });
+    }
+}
+
+}  // namespace app
