@@ -58,6 +58,12 @@ void BonusDemo::Play() {
         const double reward = 5 * levels.GetBonusReward();
         overlay->ShowChestBonus(Prop("golden_chest"), "golden_chest", [&levels, reward] { levels.AddReward(reward); },
                                 [] {}, game::Extensions::ToKMB(reward), true);
+    } else if (scene == "character" && overlay && game::Controller::resources) {
+        for (const game::BonusFloorCharacter& candidate : game::Controller::resources->bonusFloorCharacters) {
+            if (candidate.info->mesh == "cat") continue;
+            overlay->ShowNewCharacter(candidate.info, 0);
+            break;
+        }
     } else if (scene == "speed" && overlay) {
         overlay->ShowSpeed([] { engine::Log::Info("The four-times speed was taken"); });
     } else if (scene == "hold" && overlay) {

@@ -16,7 +16,9 @@
 #include "engine/ui/UiImage.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/DuckgirlBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
+#include "game/bonuses/NewCharacterBonus.h"
 #include "game/bonuses/SpeedBonus.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
@@ -110,6 +112,10 @@ void BonusScenes::Build(engine::Scene& scene, game::LevelsController& levels) {
         overlay->chestBonus->openPrefab = OpenChestTemplate(scene, world->customBlocksMain);
         OpenTappedChests(*world, levels);
     }
+    overlay->duckgirlBonus = object.AddComponent<game::DuckgirlBonus>();
+    overlay->newCharacterBonus = object.AddComponent<game::NewCharacterBonus>();
+    overlay->newCharacterBonus->npcPrefab = CharacterModels::Template(scene, "human", game::NpcType::HUMAN);
+    overlay->newCharacterBonus->catPrefab = overlay->catBonus->catPrefab;
     overlay->speedBonus = object.AddComponent<game::SpeedBonus>();
     overlay->holdManagerBonus = object.AddComponent<game::HoldManagerBonus>();
     levels.hasBonusScenes = true;

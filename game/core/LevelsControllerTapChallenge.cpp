@@ -15,6 +15,7 @@
 #include "game/scene/SoundController.h"
 #include "game/services/Ad.h"
 #include "game/services/Analytics.h"
+#include "game/ui/TutorialController.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -191,6 +192,7 @@ void LevelsController::TapChallengeVideoPressed(const TapChallengeResult& result
         if (result.win) {
             if (result.character) UpgradeCharacter(result.character);
             if (ui) ui->HideParticlesPopup();
+            if (result.character && Controller::tutorial) Controller::tutorial->ShowNewCharacter(result.character, result.level);
         }
         if (ui) ui->HideTapChallengeEndPopup();
         SendEndTapChallenge(result, true);

@@ -2,7 +2,9 @@
 // arguments at once and runs it now, or after the scenes before it.
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/DuckgirlBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
+#include "game/bonuses/NewCharacterBonus.h"
 #include "game/bonuses/SpeedBonus.h"
 #include "game/foundation/CharacterInfo.h"
 #include "game/ui/TutorialController.h"
@@ -27,9 +29,17 @@ void TutorialController::ShowChestBonus(engine::GameObject* chest, std::string n
     Do(chestBonus->Execute(chest, std::move(name), std::move(confirm), std::move(end), std::move(sum), free));
 }
 
-void TutorialController::ShowDuckgirlBonus(engine::GameObject*, std::shared_ptr<const CharacterInfo>, int,
-                                           std::function<void(bool)> end) {
-    if (end) end(false);
+void TutorialController::ShowDuckgirlBonus(engine::GameObject* npc, std::shared_ptr<const CharacterInfo> info,
+                                           int level, std::function<void(bool)> end) {
+    if (!duckgirlBonus || !npc || !info) {
+        if (end) end(false);
+        return;
+    }
+    Do(duckgirlBonus->Execute(npc, std::move(info), level, std::move(end)));
+}
+
+void TutorialController::ShowNewCharacter(std::shared_ptr<const CharacterInfo> character, int level) {
+    if (newCharacterBonus && character) Do(newCharacterBonus->Execute(std::move(character), level));
 }
 
 void TutorialController::ShowEndPortal(std::vector<engine::GameObject*>, const BlockInfo&, engine::GameObject*,

@@ -129,6 +129,7 @@ public:
                            std::function<void(bool)> end);
     void ShowEndPortal(std::vector<engine::GameObject*> frames, const BlockInfo& info, engine::GameObject* anchor,
                        std::shared_ptr<const CharacterInfo> character, int level, std::function<void(bool)> end);
+    void ShowNewCharacter(std::shared_ptr<const CharacterInfo> character, int level);
     void ShowSpeed(std::function<void()> confirm);
     void ShowHoldManager(std::function<void()> confirm);
 

@@ -12,7 +12,9 @@
 #include "engine/ui/CameraImage.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/DuckgirlBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
+#include "game/bonuses/NewCharacterBonus.h"
 #include "game/bonuses/SpeedBonus.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
@@ -105,6 +107,8 @@ protected:
         overlay->declineButtonTemplate = ButtonTemplate("DeclineButton", false);
         overlay->catBonus = overlayObject->AddComponent<CatBonus>();
         overlay->chestBonus = overlayObject->AddComponent<ChestBonus>();
+        overlay->duckgirlBonus = overlayObject->AddComponent<DuckgirlBonus>();
+        overlay->newCharacterBonus = overlayObject->AddComponent<NewCharacterBonus>();
         overlay->speedBonus = overlayObject->AddComponent<SpeedBonus>();
         overlay->holdManagerBonus = overlayObject->AddComponent<HoldManagerBonus>();
         overlay->foreground->SetActive(false);
