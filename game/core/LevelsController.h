@@ -194,6 +194,11 @@ public:
     // answer pays and resumes the building; with no character left to offer the floor goes on
     // without its scene.
     void ShowBonus(engine::GameObject& o, const std::string& name);
+    // A bonus floor's last block is out: the building waits for its scene. Only the scene's end
+    // resumes it, and only a wait it began: a building held for something else stays held.
+    void PauseForBonus();
+    void ResumeAfterBonus();
+    bool IsWaitingForBonus() const { return waitingForBonus; }
     // The end portal's anchor settled: the portal scene with the frames landed so far.
     void ShowBonus(std::vector<engine::GameObject*>& frames, const BlockInfo& info, engine::GameObject& anchor);
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
@@ -443,6 +448,7 @@ private:
     void SetScrollInput(bool enabled);
 
     int64_t startTimestamp = NO_TIME;
+    bool waitingForBonus = false;
     double ellapsedTime = 0;
     int loadGeneration = 0;  // a newer load abandons the one still waiting for the time
     std::unique_ptr<engine::SerialExecutor> saveExecutor;

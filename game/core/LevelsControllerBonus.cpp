@@ -14,11 +14,19 @@ namespace game {
 
 namespace {
 constexpr double GOLDEN_CHEST_REWARDS = 5;
+}  // namespace
 
-void ResumeBuilding() {
+void LevelsController::PauseForBonus() {
+    if (!Controller::mesh) return;
+    Controller::mesh->Pause();
+    waitingForBonus = true;
+}
+
+void LevelsController::ResumeAfterBonus() {
+    if (!waitingForBonus) return;
+    waitingForBonus = false;
     if (Controller::mesh) Controller::mesh->Resume();
 }
-}  // namespace
 
 std::shared_ptr<const CharacterInfo> LevelsController::BonusCharacter(bool remember) {
     if (lastBonusFloorCharacter) return lastBonusFloorCharacter;
@@ -41,7 +49,7 @@ void LevelsController::ShowBonus(engine::GameObject& o, const std::string& name)
         auto confirm = [this, reward] { AddReward(reward); };
         auto end = [this] {
             previousBonusCharacters.clear();
-            ResumeBuilding();
+            ResumeAfterBonus();
         };
         if (!tutor) {
             end();
@@ -52,19 +60,19 @@ void LevelsController::ShowBonus(engine::GameObject& o, const std::string& name)
     }
     if (name != "cat_cage" && name != "npc") {
         // Not a scene's object: the building must not wait for a scene that never comes.
-        ResumeBuilding();
+        ResumeAfterBonus();
         return;
     }
     std::shared_ptr<const CharacterInfo> character = BonusCharacter(true);
     if (!character || !tutor) {
         // Every character of this floor was handed out already: the floor is built without its scene.
         engine::Log::Info("Bonus floor: no character to offer for '{}'; building goes on", name);
-        ResumeBuilding();
+        ResumeAfterBonus();
         return;
     }
     auto end = [this, character](bool taken) {
         if (taken) UpgradeCharacter(character);
-        ResumeBuilding();
+        ResumeAfterBonus();
     };
     const int level = OwnedLevel(character->name);
     if (name == "cat_cage") {
@@ -84,12 +92,12 @@ void LevelsController::ShowBonus(std::vector<engine::GameObject*>& frames, const
     TutorialController* tutor = Controller::tutorial;
     if (!character || !tutor) {
         engine::Log::Info("Bonus floor: no character to offer for the portal; building goes on");
-        ResumeBuilding();
+        ResumeAfterBonus();
         return;
     }
     auto end = [this](bool taken) {
         if (taken && lastBonusFloorCharacter) UpgradeCharacter(lastBonusFloorCharacter);
-        ResumeBuilding();
+        ResumeAfterBonus();
     };
     tutor->ShowEndPortal(std::move(landed), info, &anchor, character, OwnedLevel(character->name), end);
 }

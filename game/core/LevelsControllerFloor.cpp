@@ -126,7 +126,7 @@ void LevelsController::CreateLastBlockOfTheFloor(int level) {
     Analytics::SendLevelFinish(level, static_cast<int>(timeForFloor), locationName);
     // A bonus floor with bonus objects waits for its scene, which resumes the building when it ends.
     const bool hasObjects = Controller::map && Controller::map->cur && !Controller::map->cur->bonus.empty();
-    if (current == bonus.get() && hasBonusScenes && hasObjects && Controller::mesh) Controller::mesh->Pause();
+    if (current == bonus.get() && hasBonusScenes && hasObjects) PauseForBonus();
 }
 
 void LevelsController::EndOfTheLevel(int level) {

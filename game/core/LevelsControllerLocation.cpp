@@ -42,6 +42,7 @@ void LevelsController::Init() {
 void LevelsController::Clear() {
     levels.Clear();
     preparedCode.reset();
+    waitingForBonus = false;
     levelsCount = 0;
     currentFloor = -1;
     // A location starts at the multiplier of no floors, not at the one it was switched from.

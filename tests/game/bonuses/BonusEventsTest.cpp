@@ -19,7 +19,7 @@ protected:
         engine::GameObject* cat = scene.CreateTemplate("Cat");
         scene.CreateObject("Body", cat)->AddComponent<engine::MeshRenderer>();
         overlay->catBonus->catPrefab = cat;
-        mesh->Pause();  // as the bonus floor's last block left it
+        levels->PauseForBonus();  // as the bonus floor's last block left it
     }
     ~BonusEventsTest() override { Controller::resources = nullptr; }
 
@@ -51,13 +51,13 @@ TEST_F(BonusEventsTest, TheCatOfTheFloorIsGivenOnlyWhenTakenAndBuildingGoesOnEit
     EXPECT_FALSE(mesh->isPaused);
     EXPECT_EQ(Level("ginger_cat"), 0);
 
-    mesh->Pause();
+    levels->PauseForBonus();
     engine::GameObject* second = scene.CreateObject("cat_cage");
     levels->ShowBonus(*second, "cat_cage");
     AnswerCat(Answer::WATCHED);
     EXPECT_FALSE(mesh->isPaused);
     EXPECT_EQ(Level("ginger_cat"), 1);
-    mesh->Pause();
+    levels->PauseForBonus();
     levels->ShowBonus(*scene.CreateObject("cat_cage"), "cat_cage");
     AnswerCat(Answer::WATCHED);
     EXPECT_EQ(Level("ginger_cat"), 2) << "a cat owned already goes up a level";
@@ -70,9 +70,13 @@ TEST_F(BonusEventsTest, WithNoCharacterLeftTheFloorGoesOnWithoutItsScene) {
     EXPECT_FALSE(mesh->isPaused);
     EXPECT_TRUE(cage->ActiveSelf()) << "the cage stays in the building";
 
-    mesh->Pause();
+    levels->PauseForBonus();
     levels->ShowBonus(*cage, "viewpoint_flag");
     EXPECT_FALSE(mesh->isPaused) << "an object without a scene never keeps the building waiting";
+
+    mesh->Pause();  // held by something else (a popup, the view of older floors)
+    levels->ShowBonus(*cage, "viewpoint_flag");
+    EXPECT_TRUE(mesh->isPaused) << "a bonus resumes only the wait it began";
 }
 
 TEST_F(BonusEventsTest, TheCharacterIsTheNextOneForTheFloorWhenNoneWasStored) {
