@@ -15,12 +15,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/foundation/Controller.h"
+#include "game/construction/Sequence.h"
+#include "game/core/LevelsController.h"
 #include "game/foundation/CharacterInfo.h"
+#include "game/foundation/FloorSettings.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/LocalizationHelper.h"
 #include "game/foundation/UiShortcuts.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/LightController.h"
+#include "game/services/Analytics.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
@@ -198,6 +202,23 @@ engine::Routine BaseBonus::TransformTo(engine::Transform& t, glm::vec3 scale, fl
         t.SetLocalScale(glm::mix(s0, scale / canvasScale, k));
         co_await engine::NextFrame();
     }
+}
+
+bool BaseBonus::LastFloorWas(const std::string& layout) {
+    Sequence* sequence = Controller::sequence;
+    if (!sequence || sequence->offset == 1 || sequence->floorsHistory.size() < 2) return false;
+    std::shared_ptr<FloorSettings> floor = sequence->GetLastHistoryLevel();
+    return floor && floor->layoutName == layout;
+}
+
+void BaseBonus::EndBonusFloor(const std::string& name, bool isConfirmed, bool isFree, int level,
+                              const std::function<void()>& answer) {
+    RestoreOverlayCamera();
+    if (answer) answer();
+    LevelsController* levels = Controller::levels;
+    Analytics::BonusShown(name, isConfirmed, isFree, levels && levels->speedFeature.isEnabled, level,
+                          levels ? levels->levelsCount : 0);
+    ui->Release();
 }
 
 const std::string& BaseBonus::CardTitle(int level) {

@@ -107,6 +107,15 @@ public:
     // A new empty object that holds a scene's props, turned by `euler` in the overlay camera's view.
     engine::GameObject* MakeSceneContainer(const char* name, glm::vec3 euler);
 
+    // The building's floor below the newest was built from this layout (and the building is past
+    // its ground floor): where a bonus object goes back to after its scene.
+    static bool LastFloorWas(const std::string& layout);
+    // The end of a scene of a bonus floor: the overlay camera's projection back, the answer to the
+    // caller, the "bonus_floor" report (`name`'s floor; the level shown is level + 1) and the
+    // overlay given back, last, so the next scene starts from a clean stage.
+    void EndBonusFloor(const std::string& name, bool isConfirmed, bool isFree, int level,
+                       const std::function<void()>& answer);
+
     // --- the character card ---
     // Fills the card (level is the owned level, 0 when new; the card shows the level it brings)
     // and fades it in.

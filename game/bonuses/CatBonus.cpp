@@ -8,14 +8,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/construction/MeshController.h"
-#include "game/core/LevelsController.h"
 #include "game/foundation/CharacterInfo.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/Localization.h"
 #include "game/scene/LightController.h"
 #include "game/scene/Npc.h"
-#include "game/services/Analytics.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
@@ -116,12 +114,9 @@ engine::Routine CatBonus::Execute(engine::GameObject* oldCage, std::shared_ptr<c
 
     CardOff();
     scene.Destroy(parent);
-    RestoreOverlayCamera();
-    if (end) end(isConfirmed);
-    LevelsController* levels = Controller::levels;
-    Analytics::BonusShown(catInfo->name, isConfirmed, false, levels && levels->speedFeature.isEnabled, level + 1,
-                          levels ? levels->levelsCount : 0);
-    ui->Release();
+    EndBonusFloor(catInfo->name, isConfirmed, false, level + 1, [&end, isConfirmed] {
+        if (end) end(isConfirmed);
+    });
 }
 
 }  // namespace game

@@ -16,16 +16,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/construction/MeshController.h"
-#include "game/construction/Sequence.h"
-#include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
-#include "game/foundation/FloorSettings.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/UiShortcuts.h"
 #include "game/scene/Coin2.h"
 #include "game/scene/LightController.h"
 #include "game/scene/SoundController.h"
-#include "game/services/Analytics.h"
 #include "game/ui/TutorialController.h"
 #include "game/ui/UIController.h"
 
@@ -33,14 +29,6 @@ namespace game {
 
 namespace {
 constexpr float COIN_FLIGHT = 0.5f;
-
-// The chest goes back to its place when the floor it belongs to is a golden-chest floor.
-bool ReturnsToItsFloor() {
-    Sequence* sequence = Controller::sequence;
-    if (!sequence || sequence->offset == 1 || sequence->floorsHistory.size() < 2) return false;
-    std::shared_ptr<FloorSettings> floor = sequence->GetLastHistoryLevel();
-    return floor && floor->layoutName == "bonus_chest";
-}
 }  // namespace
 
 std::array<float, ChestBonus::COINS> ChestBonus::CoinAngles(engine::Random& random) {
@@ -159,7 +147,8 @@ engine::Routine ChestBonus::Execute(engine::GameObject* chest, std::string name,
     BackdropOut(turning);
     if (Controller::light) Controller::light->DialogOff();
     ui->FadeOut(false);
-    if (ReturnsToItsFloor()) {
+    // The chest goes back to its place when the floor it belongs to is a golden-chest floor.
+    if (LastFloorWas("bonus_chest")) {
         co_await ReturnTo(t, saved);
         if (Controller::mesh) Controller::mesh->toDestroy.push_back(chest);
         chest->SetParent(nullptr, true);
@@ -173,12 +162,7 @@ engine::Routine ChestBonus::Execute(engine::GameObject* chest, std::string name,
     if (isConfirmed && confirm) confirm();
     if (container) container->GetGameObject().SetActive(false);
     GetScene().Destroy(parent);
-    RestoreOverlayCamera();
-    if (end) end();
-    LevelsController* levels = Controller::levels;
-    Analytics::BonusShown("chest", isConfirmed, free, levels && levels->speedFeature.isEnabled, 0,
-                          levels ? levels->levelsCount : 0);
-    ui->Release();
+    EndBonusFloor("chest", isConfirmed, free, 0, end);
 }
 
 }  // namespace game

@@ -7,29 +7,16 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
 #include "game/construction/MeshController.h"
-#include "game/construction/Sequence.h"
-#include "game/core/LevelsController.h"
 #include "game/foundation/CharacterInfo.h"
 #include "game/foundation/Controller.h"
-#include "game/foundation/FloorSettings.h"
 #include "game/foundation/Localization.h"
 #include "game/foundation/UiShortcuts.h"
 #include "game/scene/LightController.h"
 #include "game/scene/Npc.h"
-#include "game/services/Analytics.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
 
-namespace {
-// She walks back into her floor when the floor she came with is the duck floor.
-bool WalksBack() {
-    Sequence* sequence = Controller::sequence;
-    if (!sequence || sequence->offset == 1 || sequence->floorsHistory.size() < 2) return false;
-    std::shared_ptr<FloorSettings> floor = sequence->GetLastHistoryLevel();
-    return floor && floor->layoutName == "duck";
-}
-}  // namespace
 
 void DuckgirlBonus::Walk(engine::GameObject& duckgirl, bool walking) {
     if (Npc* npc = duckgirl.GetComponent<Npc>()) npc->SetEnabled(walking);
@@ -76,7 +63,8 @@ engine::Routine DuckgirlBonus::Execute(engine::GameObject* duckgirl, std::shared
     }
     if (Controller::light) Controller::light->DialogOff();
     ui->FadeOut(false);
-    if (WalksBack()) {
+    // She walks back into her floor when the floor she came with is the duck floor.
+    if (LastFloorWas("duck")) {
         co_await ReturnTo(t, saved);
         duckgirl->SetParent(formerParent, true);
         Walk(*duckgirl, true);
@@ -89,12 +77,9 @@ engine::Routine DuckgirlBonus::Execute(engine::GameObject* duckgirl, std::shared
 
     GetScene().Destroy(parent);
     if (container) container->GetGameObject().SetActive(false);
-    RestoreOverlayCamera();
-    if (end) end(isConfirmed);
-    LevelsController* levels = Controller::levels;
-    Analytics::BonusShown(info->name, isConfirmed, false, levels && levels->speedFeature.isEnabled, level + 1,
-                          levels ? levels->levelsCount : 0);
-    ui->Release();
+    EndBonusFloor(info->name, isConfirmed, false, level + 1, [&end, isConfirmed] {
+        if (end) end(isConfirmed);
+    });
 }
 
 }  // namespace game

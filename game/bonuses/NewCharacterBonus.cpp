@@ -38,7 +38,7 @@ engine::Routine NewCharacterBonus::Execute(std::shared_ptr<const CharacterInfo> 
     engine::GameObject* figure =
         prefab ? MakeFigure(*prefab, cat ? NpcType::CAT : NpcType::HUMAN, character->name) : nullptr;
     ui->ShowParticles();
-    if (figure) engine::Tween::Scale(figure->GetTransform(), 1.0f, 0.2f);
+    if (figure) engine::Tween::Scale(figure->GetTransform(), FIGURE_SCALE, 0.2f);
     ShowCard(*character, level, CardTitle(level));
     if (figure) Turntable(figure->GetTransform());
     co_await ui->ShowFreeButtons({0, -250}, lang()["take"]);

@@ -18,6 +18,8 @@ public:
 
     static constexpr float FIELD_OF_VIEW = 37.0f;
     static constexpr glm::vec3 MODEL_PLACE{0.0f, -2.5f, 20.0f};  // in the overlay camera's space
+    // Our figures are a cell and a half tall: grown to fill the middle of the screen at that distance.
+    static constexpr float FIGURE_SCALE = 3.0f;
 
     // level: the player's level of the character before this win, 0 when it is new.
     engine::Routine Execute(std::shared_ptr<const CharacterInfo> character, int level);
