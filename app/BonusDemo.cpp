@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/bonuses/EndPortalBonus.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
@@ -42,16 +43,44 @@ engine::GameObject* BonusDemo::Prop(const std::string& model) {
     return prop;
 }
 
+void BonusDemo::PlayPortal(game::LevelsController& levels) {
+    // The end portal's ring of twelve frames about the place the camera looks at, the last the anchor.
+    static constexpr int RING[game::EndPortalBonus::FRAMES][3] = {
+        {-1, -2, 90}, {2, -1, 0}, {1, 2, 270}, {-2, 1, 180}, {0, -2, 90}, {2, 0, 0},
+        {0, 2, 270},  {-2, 0, 180}, {1, -2, 90}, {2, 1, 0}, {-1, 2, 270}, {-2, -1, 180}};
+    std::vector<engine::GameObject*> frames;
+    for (const auto& [dx, dz, d] : RING) {
+        engine::GameObject* frame = Prop("end_portal_frame");
+        engine::Transform& t = frame->GetTransform();
+        t.SetPosition(t.Position() + glm::vec3(dx, 0, dz));
+        t.SetEulerAngles({0, static_cast<float>(d), 0});
+        frame->SetLayer(game::MeshController::DefaultLayer);
+        frames.push_back(frame);
+    }
+    game::BlockInfo anchor;
+    anchor.name = "end_portal_frame";
+    anchor.parameters.d = RING[game::EndPortalBonus::FRAMES - 1][2];
+    PickCharacter(levels, "end_portal");
+    levels.PauseForBonus();
+    levels.ShowBonus(frames, anchor, *frames.back());
+}
+
+void BonusDemo::PickCharacter(game::LevelsController& levels, const std::string& layout) {
+    if (levels.lastBonusFloorCharacter || !game::Controller::resources) return;
+    for (const game::BonusFloorCharacter& candidate : game::Controller::resources->bonusFloorCharacters) {
+        if (candidate.layout.layout == layout) {
+            levels.lastBonusFloorCharacter = candidate.info;
+            return;
+        }
+    }
+}
+
 void BonusDemo::Play() {
     game::LevelsController& levels = *game::Controller::levels;
     game::TutorialController* overlay = game::Controller::tutorial;
     engine::Log::Info("Playing the bonus scene '{}'", scene);
     if (scene == "cat") {
-        if (!levels.lastBonusFloorCharacter && game::Controller::resources) {
-            for (const game::BonusFloorCharacter& candidate : game::Controller::resources->bonusFloorCharacters) {
-                if (candidate.layout.layout == "hell_jailed_cat") levels.lastBonusFloorCharacter = candidate.info;
-            }
-        }
+        PickCharacter(levels, "hell_jailed_cat");
         levels.ShowBonus(*Prop("cat_cage"), "cat_cage");
     } else if (scene == "chest" && overlay) {
         // Free, so that its opening and coins can be seen without a video.
@@ -64,6 +93,8 @@ void BonusDemo::Play() {
             overlay->ShowNewCharacter(candidate.info, 0);
             break;
         }
+    } else if (scene == "portal") {
+        PlayPortal(levels);
     } else if (scene == "speed" && overlay) {
         overlay->ShowSpeed([] { engine::Log::Info("The four-times speed was taken"); });
     } else if (scene == "hold" && overlay) {

@@ -14,15 +14,18 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
 #include "game/bonuses/DuckgirlBonus.h"
+#include "game/bonuses/EndPortalBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
 #include "game/bonuses/NewCharacterBonus.h"
 #include "game/bonuses/SpeedBonus.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
+#include "game/scene/Bounce.h"
 #include "game/scene/Coin2.h"
 #include "game/ui/TutorialController.h"
 
@@ -71,6 +74,14 @@ engine::GameObject* OpenChestTemplate(engine::Scene& scene, const std::shared_pt
     return open;
 }
 
+// A mesh of the block models on its own object, a template for the scenes' props.
+engine::GameObject* BlockTemplate(engine::Scene& scene, const std::string& name,
+                                  const std::shared_ptr<engine::Material>& blocks) {
+    engine::GameObject* prop = scene.CreateTemplate(name);
+    prop->AddComponent<engine::MeshRenderer>(BlockMesh(name), blocks);
+    return prop;
+}
+
 // A gold coin: a flattened sphere that hops out of the chest.
 engine::GameObject* CoinTemplate(engine::Scene& scene) {
     engine::MeshData disc = engine::Primitives::Sphere(1.0f, 20, 10);
@@ -112,9 +123,19 @@ void BonusScenes::Build(engine::Scene& scene, game::LevelsController& levels) {
         overlay->chestBonus->openPrefab = OpenChestTemplate(scene, world->customBlocksMain);
         OpenTappedChests(*world, levels);
     }
+    overlay->endPortalBonus = object.AddComponent<game::EndPortalBonus>();
+    overlay->endPortalBonus->npcPrefab = CharacterModels::Template(scene, "human", game::NpcType::HUMAN);
+    if (game::MeshController* world = game::Controller::mesh) {
+        engine::GameObject* eye = BlockTemplate(scene, "end_portal_eye", world->customBlocksMain);
+        eye->AddComponent<game::Bounce>();
+        overlay->endPortalBonus->eyePrefab = eye;
+        overlay->endPortalBonus->voidPrefab = BlockTemplate(scene, "end_portal_void", world->customBlocksMain);
+    }
+    overlay->cakeBonus = object.AddComponent<game::CakeBonus>();
+    overlay->cakeBonus->cake = Part<engine::UiImage>(*overlay->foreground, "BonusFront/Cake");
     overlay->duckgirlBonus = object.AddComponent<game::DuckgirlBonus>();
     overlay->newCharacterBonus = object.AddComponent<game::NewCharacterBonus>();
-    overlay->newCharacterBonus->npcPrefab = CharacterModels::Template(scene, "human", game::NpcType::HUMAN);
+    overlay->newCharacterBonus->npcPrefab = overlay->endPortalBonus->npcPrefab;
     overlay->newCharacterBonus->catPrefab = overlay->catBonus->catPrefab;
     overlay->speedBonus = object.AddComponent<game::SpeedBonus>();
     overlay->holdManagerBonus = object.AddComponent<game::HoldManagerBonus>();

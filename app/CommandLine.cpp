@@ -114,7 +114,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             error = ReadName(arg, "a bonus scene", next(), bonus);
             const bool known = std::find(std::begin(BONUS_SCENES), std::end(BONUS_SCENES), bonus) != std::end(BONUS_SCENES);
             if (!error && !known) {
-                error = "--bonus: '" + bonus + "' is no bonus scene (cat, chest, character, speed, hold)";
+                error = "--bonus: '" + bonus + "' is no bonus scene (cat, chest, portal, character, speed, hold)";
             }
         } else if (arg == "--size") {
             error = ReadSize(next(), MAX_SIDE, width, height);
@@ -166,7 +166,7 @@ std::string CommandLine::Usage() {
            "  --minutes M       stop after M minutes of game time\n"
            "  --autoplay        a scripted player queues floors, upgrades and holds\n"
            "  --floors N        stop once N floors are built\n"
-           "  --bonus NAME      play a bonus scene (cat, chest, character, speed, hold)\n"
+           "  --bonus NAME      play a bonus scene (cat, chest, portal, character, speed, hold)\n"
            "                    once the building stands\n"
            "  --blocks-per-click N  blocks per build step (default 1)\n"
            "  --seed S          fixed random seed\n"

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TweenSequence.h"
+#include "game/scene/SkinsController.h"
 #include "game/services/AdPlacement.h"
 
 namespace engine {
@@ -115,6 +116,17 @@ public:
     // overlay given back, last, so the next scene starts from a clean stage.
     void EndBonusFloor(const std::string& name, bool isConfirmed, bool isFree, int level,
                        const std::function<void()>& answer);
+
+    // --- a character's figure ---
+    static constexpr glm::vec3 MODEL_PLACE{0.0f, -2.5f, 20.0f};  // in the overlay camera's space
+    // Our figures are a cell and a half tall: grown to fill the middle of the screen at that distance.
+    static constexpr float FIGURE_SCALE = 3.0f;
+    // The figure of a character in its skin before the overlay camera, facing it, at no size yet.
+    engine::GameObject* MakeFigure(engine::GameObject& prefab, NpcType type, const std::string& skin);
+    // The figure (if any) grows and spins with the character's card until "take" is pressed
+    // (offered at once, or once the spin has slowed), then shrinks away and is destroyed.
+    engine::Routine PresentFigure(engine::GameObject* figure, const CharacterInfo& character, int level,
+                                  bool takeAfterSpin);
 
     // --- the character card ---
     // Fills the card (level is the owned level, 0 when new; the card shows the level it brings)

@@ -13,20 +13,6 @@
 
 namespace game {
 
-
-engine::GameObject* NewCharacterBonus::MakeFigure(engine::GameObject& prefab, NpcType type, const std::string& skin) {
-    engine::GameObject* figure = GetScene().Instantiate(prefab, &camera->GetGameObject());
-    if (Npc* npc = figure->GetComponent<Npc>()) GetScene().Destroy(npc);
-    figure->GetTransform().SetLocal(MODEL_PLACE, glm::quat(1, 0, 0, 0), glm::vec3(0.0f));
-    figure->GetTransform().SetLocalEulerAngles({0, 180, 0});
-    Extensions::SetSkin(figure->GetComponentsInChildren<engine::MeshRenderer>(true), type, skin, false, true);
-    SetShadows(*figure, false);
-    Isolate(*figure);
-    figure->SetActive(true);
-    if (auto* animator = figure->GetComponentInChildren<engine::Animator>()) animator->SetTrigger("Idle");
-    return figure;
-}
-
 engine::Routine NewCharacterBonus::Execute(std::shared_ptr<const CharacterInfo> character, int level) {
     co_await engine::WaitForSeconds(0.3f);  // the overlay is held already, so nothing starts meanwhile
     ui->Initialize(false);
@@ -37,18 +23,7 @@ engine::Routine NewCharacterBonus::Execute(std::shared_ptr<const CharacterInfo> 
     engine::GameObject* prefab = cat ? catPrefab : npcPrefab;
     engine::GameObject* figure =
         prefab ? MakeFigure(*prefab, cat ? NpcType::CAT : NpcType::HUMAN, character->name) : nullptr;
-    ui->ShowParticles();
-    if (figure) engine::Tween::Scale(figure->GetTransform(), FIGURE_SCALE, 0.2f);
-    ShowCard(*character, level, CardTitle(level));
-    if (figure) Turntable(figure->GetTransform());
-    co_await ui->ShowFreeButtons({0, -250}, lang()["take"]);
-    FadeCard(0);
-    ui->HideParticles();
-    if (figure) {
-        engine::Tween shrink = engine::Tween::Scale(figure->GetTransform(), 0.0f, 0.2f).SetEase(engine::Ease::IN_BACK);
-        co_await engine::WaitForCompletion(shrink);
-        GetScene().Destroy(figure);
-    }
+    co_await PresentFigure(figure, *character, level, false);
     ui->FadeOut(true);
     co_await ui->WaitForHiding();
     CardOff();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/bonuses/BaseBonus.h"
-#include "game/scene/SkinsController.h"
 
 namespace game {
 
@@ -17,15 +16,9 @@ public:
     engine::GameObject* catPrefab = nullptr;  // the figure of a cat character (its mesh "cat")
 
     static constexpr float FIELD_OF_VIEW = 37.0f;
-    static constexpr glm::vec3 MODEL_PLACE{0.0f, -2.5f, 20.0f};  // in the overlay camera's space
-    // Our figures are a cell and a half tall: grown to fill the middle of the screen at that distance.
-    static constexpr float FIGURE_SCALE = 3.0f;
 
     // level: the player's level of the character before this win, 0 when it is new.
     engine::Routine Execute(std::shared_ptr<const CharacterInfo> character, int level);
-
-    // The figure of a character in its skin before the overlay camera, facing it, at no size yet.
-    engine::GameObject* MakeFigure(engine::GameObject& prefab, NpcType type, const std::string& skin);
 };
 
 }  // namespace game

@@ -142,6 +142,14 @@ void HeadsUpDisplay::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
 }
 
 void HeadsUpDisplay::ShowOddFloorPopup(const OddFloor& oddFloor, std::function<void()> confirm) {
+    // The overlay's scene offers it when the game has one; the plain popup stands in otherwise.
+    TutorialController* tutor = Controller::tutorial;
+    if (tutor && tutor->cakeBonus) {
+        tutor->ShowOddFloorBonus(oddFloor, [confirm](bool taken) {
+            if (taken && confirm) confirm();
+        });
+        return;
+    }
     InfoPopup::Content content;
     content.title = Controller::localization->Map().ui.count(oddFloor.translationKey) ? Words(oddFloor.translationKey.c_str())
                                                                                        : oddFloor.layout;

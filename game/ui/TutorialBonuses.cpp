@@ -1,8 +1,10 @@
 // The overlay's entry points of the bonus scenes: each builds its scene's routine from the
 // arguments at once and runs it now, or after the scenes before it.
+#include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
 #include "game/bonuses/DuckgirlBonus.h"
+#include "game/bonuses/EndPortalBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
 #include "game/bonuses/NewCharacterBonus.h"
 #include "game/bonuses/SpeedBonus.h"
@@ -42,9 +44,22 @@ void TutorialController::ShowNewCharacter(std::shared_ptr<const CharacterInfo> c
     if (newCharacterBonus && character) Do(newCharacterBonus->Execute(std::move(character), level));
 }
 
-void TutorialController::ShowEndPortal(std::vector<engine::GameObject*>, const BlockInfo&, engine::GameObject*,
-                                       std::shared_ptr<const CharacterInfo>, int, std::function<void(bool)> end) {
-    if (end) end(false);
+void TutorialController::ShowEndPortal(std::vector<engine::GameObject*> frames, const BlockInfo& info,
+                                       engine::GameObject* anchor, std::shared_ptr<const CharacterInfo> character,
+                                       int level, std::function<void(bool)> end) {
+    if (!endPortalBonus || !anchor || !character || frames.empty() || !BaseBonus::MainCamera()) {
+        if (end) end(false);
+        return;
+    }
+    Do(endPortalBonus->Execute(std::move(frames), info, anchor, std::move(character), level, std::move(end)));
+}
+
+void TutorialController::ShowOddFloorBonus(const OddFloor& floor, std::function<void(bool)> confirm) {
+    if (!cakeBonus) {
+        if (confirm) confirm(false);
+        return;
+    }
+    Do(cakeBonus->Execute(floor, std::move(confirm)));
 }
 
 void TutorialController::ShowSpeed(std::function<void()> confirm) {

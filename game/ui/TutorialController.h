@@ -130,6 +130,8 @@ public:
     void ShowEndPortal(std::vector<engine::GameObject*> frames, const BlockInfo& info, engine::GameObject* anchor,
                        std::shared_ptr<const CharacterInfo> character, int level, std::function<void(bool)> end);
     void ShowNewCharacter(std::shared_ptr<const CharacterInfo> character, int level);
+    // The odd floor offered for a video; confirm(true) when the video was watched.
+    void ShowOddFloorBonus(const OddFloor& floor, std::function<void(bool)> confirm);
     void ShowSpeed(std::function<void()> confirm);
     void ShowHoldManager(std::function<void()> confirm);
 

@@ -10,9 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CameraImage.h"
+#include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
 #include "game/bonuses/DuckgirlBonus.h"
+#include "game/bonuses/EndPortalBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
 #include "game/bonuses/NewCharacterBonus.h"
 #include "game/bonuses/SpeedBonus.h"
@@ -108,6 +110,9 @@ protected:
         overlay->catBonus = overlayObject->AddComponent<CatBonus>();
         overlay->chestBonus = overlayObject->AddComponent<ChestBonus>();
         overlay->duckgirlBonus = overlayObject->AddComponent<DuckgirlBonus>();
+        overlay->endPortalBonus = overlayObject->AddComponent<EndPortalBonus>();
+        overlay->cakeBonus = overlayObject->AddComponent<CakeBonus>();
+        overlay->cakeBonus->cake = Image("Cake", overlay->foreground, false);
         overlay->newCharacterBonus = overlayObject->AddComponent<NewCharacterBonus>();
         overlay->speedBonus = overlayObject->AddComponent<SpeedBonus>();
         overlay->holdManagerBonus = overlayObject->AddComponent<HoldManagerBonus>();
