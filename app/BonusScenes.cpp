@@ -17,6 +17,7 @@
 #include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/DroneBonus.h"
 #include "game/bonuses/DuckgirlBonus.h"
 #include "game/bonuses/EndPortalBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
@@ -133,6 +134,7 @@ void BonusScenes::Build(engine::Scene& scene, game::LevelsController& levels) {
     }
     overlay->cakeBonus = object.AddComponent<game::CakeBonus>();
     overlay->cakeBonus->cake = Part<engine::UiImage>(*overlay->foreground, "BonusFront/Cake");
+    overlay->droneBonus = object.AddComponent<game::DroneBonus>();
     overlay->duckgirlBonus = object.AddComponent<game::DuckgirlBonus>();
     overlay->newCharacterBonus = object.AddComponent<game::NewCharacterBonus>();
     overlay->newCharacterBonus->npcPrefab = overlay->endPortalBonus->npcPrefab;

@@ -3,6 +3,7 @@
 #include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/DroneBonus.h"
 #include "game/bonuses/DuckgirlBonus.h"
 #include "game/bonuses/EndPortalBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
@@ -60,6 +61,15 @@ void TutorialController::ShowOddFloorBonus(const OddFloor& floor, std::function<
         return;
     }
     Do(cakeBonus->Execute(floor, std::move(confirm)));
+}
+
+void TutorialController::ShowDrone(engine::GameObject* drone, std::function<void()> confirm, std::function<void()> end,
+                                   std::string sum, bool free) {
+    if (!droneBonus || !drone) {
+        if (end) end();
+        return;
+    }
+    Do(droneBonus->Execute(drone, std::move(confirm), std::move(end), std::move(sum), free));
 }
 
 void TutorialController::ShowSpeed(std::function<void()> confirm) {

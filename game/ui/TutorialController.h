@@ -132,6 +132,9 @@ public:
     void ShowNewCharacter(std::shared_ptr<const CharacterInfo> character, int level);
     // The odd floor offered for a video; confirm(true) when the video was watched.
     void ShowOddFloorBonus(const OddFloor& floor, std::function<void(bool)> confirm);
+    // The tapped drone's offer; confirm as the coins arrive when taken, end in every case.
+    void ShowDrone(engine::GameObject* drone, std::function<void()> confirm, std::function<void()> end, std::string sum,
+                   bool free);
     void ShowSpeed(std::function<void()> confirm);
     void ShowHoldManager(std::function<void()> confirm);
 

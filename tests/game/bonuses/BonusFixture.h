@@ -13,6 +13,7 @@
 #include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
+#include "game/bonuses/DroneBonus.h"
 #include "game/bonuses/DuckgirlBonus.h"
 #include "game/bonuses/EndPortalBonus.h"
 #include "game/bonuses/HoldManagerBonus.h"
@@ -111,6 +112,7 @@ protected:
         overlay->chestBonus = overlayObject->AddComponent<ChestBonus>();
         overlay->duckgirlBonus = overlayObject->AddComponent<DuckgirlBonus>();
         overlay->endPortalBonus = overlayObject->AddComponent<EndPortalBonus>();
+        overlay->droneBonus = overlayObject->AddComponent<DroneBonus>();
         overlay->cakeBonus = overlayObject->AddComponent<CakeBonus>();
         overlay->cakeBonus->cake = Image("Cake", overlay->foreground, false);
         overlay->newCharacterBonus = overlayObject->AddComponent<NewCharacterBonus>();
