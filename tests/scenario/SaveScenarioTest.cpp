@@ -48,6 +48,7 @@ struct Building {
     int floors = 0;
     double points = 0;
     int index = 0;
+    bool circling = false;  // the outer walls go up: the camera circles the floor's middle
 };
 
 // Runs of the game one after another on one data folder, as a player who closes and opens it.
@@ -131,6 +132,7 @@ protected:
         const game::CameraForwardSmooth& camera = *game::Controller::mesh->cameraSmooth;
         seen.lookedAt = {camera.target.x, camera.target.z};
         seen.panned = camera.isUserInputTranslation();
+        seen.circling = camera.autoRotate && camera.IsRotation;
         return seen;
     }
     void ExpectTheReloadShowsWhatWasBuilt(const std::string& moment);
@@ -154,9 +156,9 @@ void SaveScenario::ExpectTheReloadShowsWhatWasBuilt(const std::string& moment) {
     EXPECT_EQ(after.index, before.index) << moment;
     EXPECT_DOUBLE_EQ(after.points, before.points) << moment;
     // The camera follows the falling blocks, and a reload turns it to the last block handed out;
-    // a camera the player panned, or that the game centred on the floor (after an odd floor),
-    // keeps no such place in the save.
-    const bool followed = !before.panned && before.lookedAt != glm::vec2(14.0f, 14.0f);
+    // a camera the player panned, that the game centred on the floor (after an odd floor) or that
+    // circles the floor's middle while its outer walls go up keeps no such place in the save.
+    const bool followed = !before.panned && !before.circling && before.lookedAt != glm::vec2(14.0f, 14.0f);
     if (followed) {
         EXPECT_EQ(after.lookedAt, before.lookedAt) << moment << ": the camera looks elsewhere";
     }
