@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -83,6 +84,20 @@ protected:
             const game::TypeFloor& type = Levels().Type(i);
             if (type.isOpen && type.canBuild && TapFastBuild(i)) return;
         }
+    }
+    // A bonus floor waits for its scene's answer: the player says no to a video offer once its
+    // decline button comes, and takes what is given for free. True when it pressed one.
+    bool AnswerTheOverlay() {
+        const game::Localization& words = *game::Controller::localization;
+        for (engine::Button* button : Overlay().container->GetGameObject().GetComponentsInChildren<engine::Button>()) {
+            const engine::Text* label = button->GetGameObject().GetComponentInChildren<engine::Text>();
+            if (!button->interactable || !label) continue;
+            if (label->GetText() == words.NO_THANKS || label->GetText() == words["take"]) {
+                Tap(button->GetGameObject());
+                return true;
+            }
+        }
+        return false;
     }
     // Taps the shown fast-build button of the type with that index, if there is one.
     bool TapFastBuild(int typeIndex) {
@@ -189,14 +204,16 @@ TEST_F(TutorialPlayThrough, ANewPlayerLearnsTheFourStepsWithAFingerAndBuildsOnTo
     EXPECT_TRUE(game::Controller::game->IsAllTutorials());
     EXPECT_FALSE(OverlayDimmed());
 
-    // On to floor 12, with taps on the bar whenever the queue is short and the screen held.
+    // On to floor 12, with taps on the bar whenever the queue is short and the screen held, and
+    // the tenth floor's bonus scene answered.
     ASSERT_TRUE(RunUntil(
         [&] {
             KeepBuilding();
-            Touch(MiddleOfTheWorld(), 30);
+            if (!AnswerTheOverlay()) Touch(MiddleOfTheWorld(), 30);
             return Levels().floorsFinished >= 12;
         },
         30 * 60 * 10));
+    EXPECT_EQ(Events("bonus_floor").size(), 1u) << "the bonus floor's scene played and was answered";
     EXPECT_EQ(Hud().FloorsCounter().GetText(), words.FLOOR + " " + std::to_string(Levels().levelsCount));
     EXPECT_EQ(Events("floor_was_built").size(), static_cast<size_t>(Levels().floorsFinished));
 }
