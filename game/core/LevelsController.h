@@ -50,6 +50,7 @@ class SerialExecutor;
 namespace game {
 
 struct BlockInfo;
+class Drone;
 
 // The level controller: the purse of the open location (coins, one resource per floor type, the
 // floor count and the level multiplier), the eight floor types, the build queue and the choice of
@@ -137,6 +138,8 @@ public:
     DroneFeature droneFeature;
     DoubleMoneyFeature doubleMoneyFeature;
     DoubleSpeedFeature doubleSpeedFeature;
+    // The scene's drone, sent by the drone timer.
+    Drone* drone = nullptr;
 
     // 1.5^tier + 2^index - 1, in single precision: the ratio by which a tier scales a type.
     static float TierRatios(int tier, int index) {
@@ -203,6 +206,12 @@ public:
     void ShowBonus(std::vector<engine::GameObject*>& frames, const BlockInfo& info, engine::GameObject& anchor);
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
     void ShowOddFloorPopup();
+
+    // The drone was tapped while ready: with even odds its offer scene (five times the bonus
+    // reward, after a video) or half the bonus reward at once; either way it leaves untappable.
+    void ShowDrone(engine::GameObject& object, const std::string& name);
+    // A world point as the main camera shows it, in screen pixels.
+    static glm::vec2 ScreenPointOf(const glm::vec3& world);
 
     // An overlay dims the screen: the four-times speed, the drone timer and the double speed wait,
     // and the hold manager too while building is paused; the double income and the autosave go on.

@@ -11,12 +11,12 @@ namespace game {
 namespace {
 constexpr double SOFT_CURRENCY_SHARE = 0.1;  // of the bonus reward
 constexpr int HARD_CURRENCY_GEMS = 1;
+}  // namespace
 
-glm::vec2 ScreenPointOf(const glm::vec3& world) {
+glm::vec2 LevelsController::ScreenPointOf(const glm::vec3& world) {
     engine::Camera* camera = CameraForwardSmooth::main ? CameraForwardSmooth::main : engine::Camera::Main();
     return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(0.0f);
 }
-}  // namespace
 
 void LevelsController::FalledCharacter(const Character& character, const glm::vec3& position) {
     if (!character.info || !Controller::ui) return;

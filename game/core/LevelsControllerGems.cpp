@@ -92,9 +92,7 @@ void LevelsController::ActivateBoosters(const std::optional<std::vector<BoosterS
     if (!boosters) return;
     for (const BoosterSettings& booster : *boosters) {
         if (booster.index != 0 || booster.value <= 0) continue;
-        doubleSpeedFeature.AppendTime(static_cast<float>(std::min<int64_t>(booster.value, 1 << 24)), [] {
-            if (Controller::mesh) Controller::mesh->UpdateSpeed();
-        });
+        doubleSpeedFeature.AppendTime(static_cast<int>(std::min<int64_t>(booster.value, 1 << 24)));
     }
     if (Controller::mesh) Controller::mesh->UpdateSpeed();
 }

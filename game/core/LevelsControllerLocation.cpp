@@ -224,10 +224,6 @@ void LevelsController::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
     if (Controller::ui) Controller::ui->StartTutorial(tutorialSteps, tutorialStepsAll);
 }
 
-// The speed and hold-manager buttons and the drone come with the bonuses; until they are in the
-// scene there is nothing to arm.
-void LevelsController::StartSpeedButtonAndDrone() {}
-
 void LevelsController::ResumeAfterPause() {
     if (Controller::ui) Controller::ui->ShowLoading();
     // Building waits for the answer; a pause that was on before (a popup's) stays on after it.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/bonuses/Drone.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/Sequence.h"
 #include "game/core/GameController.h"
@@ -43,6 +44,7 @@ void LevelsController::StartTapChallenge() {
     challengeTapsNeeds = static_cast<int>(tapClickPerSecond * challengeTime);
     lastTapChallengeTime = engine::Time::GameTime();
     SetGameMode(GameMode::TAP);
+    if (drone && drone->GetGameObject().ActiveSelf()) drone->Evacuate();
     challengeTaps = 0;
     delayedTapChallengeStart = StartRoutine(StartListenToTapsAfterDelay());
     Analytics::SendStartTapChallenge();

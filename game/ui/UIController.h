@@ -202,6 +202,30 @@ public:
     virtual void CloseShop() {}
     virtual void ShowBoostActivated() {}
 
+    // --- timed boosts and the drone ---
+    // The speed button: its offered look, its running look with a countdown of `seconds`, and the
+    // countdown frozen under an overlay; SpeedOn and SpeedOff show the four-times speed's effects.
+    virtual void ShowSpeedButton() {}
+    virtual void DisableSpeedButtonAndSetTimer(float /*seconds*/) {}
+    virtual void PauseSpeedButton() {}
+    virtual void ResumeSpeedButton() {}
+    virtual void SpeedOn() {}
+    virtual void SpeedOff() {}
+    // The hold-manager button, the same way.
+    virtual void ShowHoldManagerButton() {}
+    virtual void ActivateHoldManager(float /*seconds*/) {}
+    virtual void PauseHoldManagerButton() {}
+    virtual void ResumeHoldManagerButton() {}
+    // The double speed's time label.
+    virtual void ShowDoubleSpeedTimer() {}
+    virtual void HideDoubleSpeedTimer() {}
+    // Puts the drone's light sprites over its propellers, late in every frame; the sprites
+    // themselves (at least four: two flickering front lights, two blinking back lights).
+    virtual void DroneLights(const std::vector<engine::GameObject*>& /*propellers*/) {}
+    virtual std::vector<engine::GameObject*> DroneLightSprites() { return {}; }
+    // The free drone reward's rising text at a screen point.
+    virtual void ShowFreeDroneCoins(glm::vec2 /*position*/, double /*reward*/) {}
+
     // --- platform popups ---
     // The consent question, shown over everything, not through the popup queue; `accepted` hears
     // the player's answer.

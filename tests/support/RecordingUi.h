@@ -211,6 +211,22 @@ public:
     }
     void HideTapChallengeEndPopup() override { calls.push_back("HideTapChallengeEndPopup"); }
 
+    void ShowSpeedButton() override { calls.push_back("ShowSpeedButton"); }
+    void DisableSpeedButtonAndSetTimer(float seconds) override {
+        calls.push_back("DisableSpeedButtonAndSetTimer(" + Num(seconds) + ")");
+    }
+    void PauseSpeedButton() override { calls.push_back("PauseSpeedButton"); }
+    void ResumeSpeedButton() override { calls.push_back("ResumeSpeedButton"); }
+    void SpeedOn() override { calls.push_back("SpeedOn"); }
+    void SpeedOff() override { calls.push_back("SpeedOff"); }
+    void ShowHoldManagerButton() override { calls.push_back("ShowHoldManagerButton"); }
+    void ActivateHoldManager(float seconds) override { calls.push_back("ActivateHoldManager(" + Num(seconds) + ")"); }
+    void PauseHoldManagerButton() override { calls.push_back("PauseHoldManagerButton"); }
+    void ResumeHoldManagerButton() override { calls.push_back("ResumeHoldManagerButton"); }
+    void ShowDoubleSpeedTimer() override { calls.push_back("ShowDoubleSpeedTimer"); }
+    void HideDoubleSpeedTimer() override { calls.push_back("HideDoubleSpeedTimer"); }
+    void ShowFreeDroneCoins(glm::vec2, double reward) override { calls.push_back("ShowFreeDroneCoins(" + Num(reward) + ")"); }
+
     std::string lastFill;
     std::vector<std::function<void()>> flights;
 
