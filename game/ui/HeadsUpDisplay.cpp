@@ -33,7 +33,11 @@
 #include "game/ui/ResourceRow.h"
 #include "game/ui/RewardBurst.h"
 #include "game/ui/Scaler.h"
+#include "game/ui/HoldManagerButton.h"
+#include "game/ui/PulseButton.h"
+#include "game/ui/SideButton.h"
 #include "game/ui/SideButtons.h"
+#include "game/ui/SpeedButton.h"
 #include "game/ui/TapProgress.h"
 #include "game/ui/TextPoint.h"
 #include "game/ui/TextPointIcon.h"
@@ -167,6 +171,7 @@ void HeadsUpDisplay::Bind() {
     BindControls(hud);
     BindEffects(hud);
     BindMenus(hud);
+    BindBoosts(hud);
 }
 
 void HeadsUpDisplay::BindProgressBar(engine::GameObject& hud) {
@@ -186,6 +191,26 @@ void HeadsUpDisplay::BindProgressBar(engine::GameObject& hud) {
         globalProgress->milestonesSmallIcons.push_back(InterfaceSprites::Get(name));
     }
     globalProgress->landmarksSmallIcons.push_back(InterfaceSprites::Get("star"));
+}
+
+// The boosts' buttons stand in the side column; the display wires their clicks when it starts.
+void HeadsUpDisplay::BindBoosts(engine::GameObject& hud) {
+    engine::GameObject& speed = Node(hud, "SafeArea/RightButtons/SpeedButton");
+    speedButton = AddOff<SpeedButton>(speed);
+    speedButton->button = &Part<engine::Button>(speed, "Background");
+    speedButton->buttonBackground = &Part<engine::UiImage>(speed, "Background");
+    speedButton->flame = &Node(speed, "Flame");
+    speedButton->xx = &Part<engine::UiImage>(speed, "Xx");
+    speedButton->pulseXx = AddOff<PulseButton>(Node(speed, "Xx"));
+    speedButton->timer = &Part<engine::Text>(speed, "Timer");
+    AddOff<SideButton>(speed);
+    engine::GameObject& hold = Node(hud, "SafeArea/RightButtons/HoldManager");
+    holdManager = AddOff<HoldManagerButton>(hold);
+    holdManager->button = &Part<engine::Button>(hud, "SafeArea/RightButtons/HoldManager");
+    holdManager->image = &Part<engine::UiImage>(hud, "SafeArea/RightButtons/HoldManager");
+    holdManager->max = &Part<engine::UiImage>(hold, "Max");
+    holdManager->timer = &Part<engine::Text>(hold, "Timer");
+    AddOff<SideButton>(hold);
 }
 
 void HeadsUpDisplay::BindEffects(engine::GameObject& hud) {
@@ -288,6 +313,14 @@ void HeadsUpDisplay::Start() {
     floorsQueue->SetEndWorldPosition(currentFloorProgress->GetTransform().Position());
     announce->SetText(Controller::localization->CHALLENGE, Controller::localization->TAP_FASTER);
     tapProgress->GetGameObject().SetActive(false);
+    speedButton->Init([] {
+        if (Controller::levels) Controller::levels->speedFeature.OnClick();
+    });
+    holdManager->Init([] {
+        if (Controller::levels) Controller::levels->holdManagerFeature.OnClick();
+    });
+    speedButton->GetGameObject().SetActive(false);
+    holdManager->GetGameObject().SetActive(false);
 }
 
 engine::GameObject* HeadsUpDisplay::FastBuildButton(int index) const {

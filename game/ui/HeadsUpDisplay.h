@@ -50,6 +50,8 @@ class NotEnoughPopup;
 class ResourceRow;
 class RewardBurst;
 class TapProgress;
+class SpeedButton;
+class HoldManagerButton;
 class TextPoint;
 template <class T>
 class Pool;
@@ -203,6 +205,20 @@ public:
                              std::function<bool(OfflineProgress::ClickAction, glm::vec2)> claim) override;
     void HideOfflineProgress() override;
 
+    // The timed boosts' side buttons (HeadsUpDisplayBoosts.cpp).
+    void ShowSpeedButton() override;
+    void DisableSpeedButtonAndSetTimer(float seconds) override;
+    void PauseSpeedButton() override;
+    void ResumeSpeedButton() override;
+    void SpeedOn() override { isSpeed = true; }
+    void SpeedOff() override { isSpeed = false; }
+    void ShowHoldManagerButton() override;
+    void ActivateHoldManager(float seconds) override;
+    void PauseHoldManagerButton() override;
+    void ResumeHoldManagerButton() override;
+    SpeedButton& Speed() const { return *speedButton; }
+    HoldManagerButton& HoldManager() const { return *holdManager; }
+
     // Slides the bottom bar, the side column, the menu buttons and the height bar out of view (and in
     // again); the view button too with `withEye`.
     void HideScreenUI(bool withEye = false) override;
@@ -223,6 +239,7 @@ private:
     void BindControls(engine::GameObject& hud);
     void BindEffects(engine::GameObject& hud);
     void BindPopups(engine::GameObject& hud);
+    void BindBoosts(engine::GameObject& hud);
     // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
     void BindScreens(engine::GameObject& popupsRoot);
     // The shop's panel under the popups, and the counters' buttons that open it.
@@ -279,6 +296,8 @@ private:
     FloorTexts* floorTexts = nullptr;
     RewardBurst* rewardBurst = nullptr;
     TapProgress* tapProgress = nullptr;
+    SpeedButton* speedButton = nullptr;
+    HoldManagerButton* holdManager = nullptr;
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;
     ConsentPopup* consentPopup = nullptr;

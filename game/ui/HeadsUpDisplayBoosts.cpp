@@ -1,0 +1,24 @@
+// The side buttons of the four-times speed and the hold manager, as the timed boosts drive them.
+#include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/HoldManagerButton.h"
+#include "game/ui/SpeedButton.h"
+
+namespace game {
+
+void HeadsUpDisplay::ShowSpeedButton() { speedButton->Show(); }
+
+void HeadsUpDisplay::DisableSpeedButtonAndSetTimer(float seconds) { speedButton->DisableAndSetTimer(seconds); }
+
+void HeadsUpDisplay::PauseSpeedButton() { speedButton->PauseTimer(); }
+
+void HeadsUpDisplay::ResumeSpeedButton() { speedButton->ResumeTimer(); }
+
+void HeadsUpDisplay::ShowHoldManagerButton() { holdManager->Show(); }
+
+void HeadsUpDisplay::ActivateHoldManager(float seconds) { holdManager->DisableAndSetTimer(seconds); }
+
+void HeadsUpDisplay::PauseHoldManagerButton() { holdManager->PauseTimer(); }
+
+void HeadsUpDisplay::ResumeHoldManagerButton() { holdManager->ResumeTimer(); }
+
+}  // namespace game
