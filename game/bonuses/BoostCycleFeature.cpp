@@ -7,7 +7,9 @@ void BoostCycleFeature::ShowFirstTime() {
     RunAfterDelay(FIRST_TIME_SHOW, [this] { Show(); });
 }
 
-void BoostCycleFeature::Show() { ShowButton(); }
+void BoostCycleFeature::Show() {
+    ShowButton();
+}
 
 void BoostCycleFeature::Enable() {
     isEnabled = true;

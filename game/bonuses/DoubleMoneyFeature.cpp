@@ -11,7 +11,9 @@
 namespace game {
 
 namespace {
-const Localization* Words() { return Controller::localization; }
+const Localization* Words() {
+    return Controller::localization;
+}
 }  // namespace
 
 void DoubleMoneyFeature::Activate() {

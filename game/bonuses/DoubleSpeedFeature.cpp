@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int64_t value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 }  // namespace
 
 void DoubleSpeedFeature::AppendTime(int seconds) {

@@ -19,7 +19,9 @@
 namespace game {
 
 namespace {
-float DroneY() { return Controller::mesh ? Controller::mesh->droneY : 12.0f; }
+float DroneY() {
+    return Controller::mesh ? Controller::mesh->droneY : 12.0f;
+}
 }  // namespace
 
 void Drone::Show() {
@@ -42,7 +44,8 @@ glm::vec3 Drone::GetRandomPoint() {
         glm::ivec2 size = camera->TargetSize();
         engine::Ray ray = camera->ScreenPointToRay(half * glm::vec2(size));
         // A ray that runs level never meets the drone's height: the point stays below the camera.
-        float along = std::abs(ray.direction.y) > 1e-6f ? (ray.origin.y - DroneY()) / std::abs(ray.direction.y) : 0.0f;
+        float along =
+            std::abs(ray.direction.y) > 1e-6f ? (ray.origin.y - DroneY()) / std::abs(ray.direction.y) : 0.0f;
         point = ray.origin + ray.direction * along;
     }
     float rx = random.Range(-WANDER, WANDER);
@@ -64,7 +67,8 @@ void Drone::FlyAway(bool canClick) {
     timeToNewRotation = LEAVE_TIME;
     droneSpeed = LEAVE_SPEED;
     glm::vec3 position = GetTransform().Position();
-    glm::vec3 eye = CameraForwardSmooth::main ? CameraForwardSmooth::main->GetTransform().Position() : position;
+    glm::vec3 eye =
+        CameraForwardSmooth::main ? CameraForwardSmooth::main->GetTransform().Position() : position;
     target = position + glm::vec3(50.0f * (eye.x - position.x), 0.0f, 50.0f * (eye.z - position.z));
     FadeHum(0.0f, LEAVE_TIME);
     if (Controller::levels) Controller::levels->droneFeature.StartNextTime(this);
@@ -124,10 +128,10 @@ void Drone::Fly(float deltaTime) {
         if (timeToShow <= 0) FlyAway(true);
     }
     engine::Transform& transform = GetTransform();
-    transform.SetPosition(engine::Mathf::SmoothDamp(transform.Position(), target, velocity, deltaTime * droneSpeed,
-                                                    INFINITY, deltaTime));
-    transform.SetRotation(
-        Extensions::SmoothDamp(transform.Rotation(), targetRotation, rotationVelocity, deltaTime * rotationSpeed));
+    transform.SetPosition(engine::Mathf::SmoothDamp(transform.Position(), target, velocity,
+                                                    deltaTime * droneSpeed, INFINITY, deltaTime));
+    transform.SetRotation(Extensions::SmoothDamp(transform.Rotation(), targetRotation, rotationVelocity,
+                                                 deltaTime * rotationSpeed));
     glm::vec3 offset = target - transform.Position();
     if (glm::dot(offset, offset) < 2.0f && !isFlyAway && timeToShow < 0) timeToShow = HOVER_TIME;
 }

@@ -13,7 +13,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -25,7 +25,9 @@ void SpeedFeature::Started() {
 }
 
 // The button hides itself when its own countdown ends.
-void SpeedFeature::Stopped() { SwitchEffects(false); }
+void SpeedFeature::Stopped() {
+    SwitchEffects(false);
+}
 
 void SpeedFeature::SwitchEffects(bool on) {
     if (Controller::mesh) Controller::mesh->UpdateSpeed();

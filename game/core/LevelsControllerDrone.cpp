@@ -39,7 +39,8 @@ void LevelsController::ShowDrone(engine::GameObject& object, const std::string& 
     glm::vec2 from = ScreenPointOf(object.GetTransform().Position());
     if (UIController* ui = Controller::ui) {
         ui->ShowFreeDroneCoins(from, reward);
-        ui->PullCoins(from, nullptr, [this, reward] { AddReward(reward); }, PullCoinType::COIN);
+        ui->PullCoins(
+            from, nullptr, [this, reward] { AddReward(reward); }, PullCoinType::COIN);
     } else {
         AddReward(reward);
     }

@@ -64,8 +64,10 @@ void BoostButton::SlideTo(float x, engine::Ease ease, std::function<void()> done
     Extensions::Stop(&slide);
     engine::RectTransform* r = rect;
     slide = engine::Tween::To<float>([r] { return r->AnchoredPosition().x; },
-                                     [r](const float& v) { r->SetAnchoredPosition({v, r->AnchoredPosition().y}); }, x,
-                                     SLIDE_TIME)
+                                     [r](const float& v) {
+                                         r->SetAnchoredPosition({v, r->AnchoredPosition().y});
+                                     },
+                                     x, SLIDE_TIME)
                 .SetEase(ease)
                 .SetTarget(&GetGameObject());
     if (done) slide.OnComplete(std::move(done));

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiParticles.h"
 #include "game/construction/Pool.h"
+#include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
 #include "game/scene/Darker.h"
@@ -18,23 +19,24 @@
 #include "game/ui/BurstCoin.h"
 #include "game/ui/ClickAndHold.h"
 #include "game/ui/CounterText.h"
+#include "game/ui/DoubleSpeedTimer.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FastUpgrade.h"
 #include "game/ui/FloorTexts.h"
 #include "game/ui/FloorsQueue.h"
 #include "game/ui/GlobalProgress.h"
 #include "game/ui/Hand.h"
+#include "game/ui/HoldManagerButton.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/InterfaceSprites.h"
 #include "game/ui/Loading.h"
 #include "game/ui/NewFloorType.h"
 #include "game/ui/NewLevel.h"
 #include "game/ui/NotEnoughPopup.h"
+#include "game/ui/PulseButton.h"
 #include "game/ui/ResourceRow.h"
 #include "game/ui/RewardBurst.h"
 #include "game/ui/Scaler.h"
-#include "game/ui/HoldManagerButton.h"
-#include "game/ui/PulseButton.h"
 #include "game/ui/SideButton.h"
 #include "game/ui/SideButtons.h"
 #include "game/ui/SpeedButton.h"
@@ -211,6 +213,9 @@ void HeadsUpDisplay::BindBoosts(engine::GameObject& hud) {
     holdManager->max = &Part<engine::UiImage>(hold, "Max");
     holdManager->timer = &Part<engine::Text>(hold, "Timer");
     AddOff<SideButton>(hold);
+    engine::GameObject& doubleSpeed = Node(hud, "SafeArea/RightButtons/DoubleSpeed");
+    doubleSpeedTimer = AddOff<DoubleSpeedTimer>(doubleSpeed);
+    doubleSpeedTimer->timer = &Part<engine::Text>(doubleSpeed, "Timer");
 }
 
 void HeadsUpDisplay::BindEffects(engine::GameObject& hud) {
@@ -321,6 +326,7 @@ void HeadsUpDisplay::Start() {
     });
     speedButton->GetGameObject().SetActive(false);
     holdManager->GetGameObject().SetActive(false);
+    if (Controller::levels) doubleSpeedTimer->feature = &Controller::levels->doubleSpeedFeature;
 }
 
 engine::GameObject* HeadsUpDisplay::FastBuildButton(int index) const {

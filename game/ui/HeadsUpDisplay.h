@@ -52,6 +52,7 @@ class RewardBurst;
 class TapProgress;
 class SpeedButton;
 class HoldManagerButton;
+class DoubleSpeedTimer;
 class TextPoint;
 template <class T>
 class Pool;
@@ -216,6 +217,8 @@ public:
     void ActivateHoldManager(float seconds) override;
     void PauseHoldManagerButton() override;
     void ResumeHoldManagerButton() override;
+    void ShowDoubleSpeedTimer() override;
+    void HideDoubleSpeedTimer() override;
     SpeedButton& Speed() const { return *speedButton; }
     HoldManagerButton& HoldManager() const { return *holdManager; }
 
@@ -298,6 +301,7 @@ private:
     TapProgress* tapProgress = nullptr;
     SpeedButton* speedButton = nullptr;
     HoldManagerButton* holdManager = nullptr;
+    DoubleSpeedTimer* doubleSpeedTimer = nullptr;
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;
     ConsentPopup* consentPopup = nullptr;

@@ -27,6 +27,8 @@ void HoldManagerButton::StopPulse() {
     if (max) max->GetTransform().SetLocalScale(glm::vec3(1.0f));
 }
 
-void HoldManagerButton::OnDisable() { Extensions::Stop(&tween); }
+void HoldManagerButton::OnDisable() {
+    Extensions::Stop(&tween);
+}
 
 }  // namespace game

@@ -6,9 +6,13 @@
 
 namespace game {
 
-void SpeedButton::OfferedLook() { Look(true); }
+void SpeedButton::OfferedLook() {
+    Look(true);
+}
 
-void SpeedButton::RunningLook() { Look(false); }
+void SpeedButton::RunningLook() {
+    Look(false);
+}
 
 void SpeedButton::Look(bool offered) {
     if (flame) flame->SetActive(offered);

@@ -61,7 +61,8 @@ TEST_F(DoubleBoostsTest, TheIncomeIsDoubledExactlyWhileItRuns) {
 // frame, and the last second says progress 0.
 TEST_F(DoubleBoostsTest, TheTimeIsReportedOncePerWholeSecond) {
     std::vector<std::pair<float, std::string>> heard;
-    money().OnTime.AddListener([&](float progress, const std::string& text) { heard.emplace_back(progress, text); });
+    money().OnTime.AddListener(
+        [&](float progress, const std::string& text) { heard.emplace_back(progress, text); });
     EXPECT_EQ(money().GetTimeString(), "0" + Sec());
     WatchVideo();
     for (int i = 0; i < 4; ++i) money().Update(0.25f);
@@ -115,7 +116,8 @@ TEST_F(DoubleBoostsTest, BoughtTimeAddsUpAndTheBlockRateFallsBackWhenItEnds) {
     speed().AppendTime(300);
     EXPECT_FLOAT_EQ(speed().Time(), 590);
     EXPECT_EQ(ui.Count("ShowDoubleSpeedTimer"), 1);
-    EXPECT_EQ(Events("double_money"), (std::vector<std::string>{"double_money: false", "double_money: true"}));
+    EXPECT_EQ(Events("double_money"),
+              (std::vector<std::string>{"double_money: false", "double_money: true"}));
 
     speed().Pause();
     speed().Update(100);

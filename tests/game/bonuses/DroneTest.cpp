@@ -19,7 +19,10 @@ protected:
         levels->drone = drone;
     }
     bool Out() const { return drone->GetGameObject().ActiveSelf(); }
-    int Registered() const { return static_cast<int>(std::count(mesh->clickable.begin(), mesh->clickable.end(), &drone->GetGameObject())); }
+    int Registered() const {
+        return static_cast<int>(
+            std::count(mesh->clickable.begin(), mesh->clickable.end(), &drone->GetGameObject()));
+    }
     // Flies until the drone starts to leave, for at most a minute.
     void UntilLeaving() {
         for (int i = 0; i < 64 * 60 && !drone->isFlyAway; ++i) Frames(1);
@@ -41,9 +44,10 @@ TEST_F(DroneTest, TheFirstDroneComesFortySecondsAfterTheBoostsStart) {
     EXPECT_TRUE(drone->IsReady);
     glm::vec3 eye = mainCamera->GetTransform().Position();
     EXPECT_NEAR(drone->GetTransform().Position().y, mesh->droneY, 1.0f);
-    EXPECT_NEAR(glm::distance(glm::vec2(drone->GetTransform().Position().x, drone->GetTransform().Position().z),
-                              glm::vec2(eye.x, eye.z)),
-                0.0f, 2.0f);
+    EXPECT_NEAR(
+        glm::distance(glm::vec2(drone->GetTransform().Position().x, drone->GetTransform().Position().z),
+                      glm::vec2(eye.x, eye.z)),
+        0.0f, 2.0f);
 }
 
 TEST_F(DroneTest, NoDroneComesDuringATapChallengeButTheNextIsArmed) {
@@ -107,7 +111,8 @@ TEST_F(DroneTest, AHeldDroneRunsNoTimers) {
 TEST_F(DroneTest, ARandomPointLiesAtTheDronesHeightNearTheScreenCentre) {
     glm::ivec2 size = mainCamera->TargetSize();
     engine::Ray ray = mainCamera->ScreenPointToRay(glm::vec2(size) * 0.5f);
-    glm::vec3 centre = ray.origin + ray.direction * ((ray.origin.y - mesh->droneY) / std::abs(ray.direction.y));
+    glm::vec3 centre =
+        ray.origin + ray.direction * ((ray.origin.y - mesh->droneY) / std::abs(ray.direction.y));
     Drone other;
     for (int i = 0; i < 50; ++i) {
         glm::vec3 point = drone->GetRandomPoint();

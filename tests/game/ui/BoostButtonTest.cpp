@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
+#include "game/bonuses/DoubleSpeedFeature.h"
+#include "game/ui/DoubleSpeedTimer.h"
 #include "game/ui/PulseButton.h"
 #include "game/ui/SpeedButton.h"
 #include "tests/game/ui/HudFixture.h"
@@ -86,6 +88,33 @@ TEST_F(BoostButtonTest, ACountdownFromZeroShowsZeroAndHidesHalfASecondLater) {
     Seconds(0.1 + BoostButton::SLIDE_TIME + 0.05);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(speed->IsCounting());
+}
+
+// The double speed's label follows its feature once shown, its font smaller only when the text grows.
+TEST_F(BoostButtonTest, TheDoubleSpeedLabelFollowsItsFeatureWithAFontByTheTextsLength) {
+    DoubleSpeedFeature feature;
+    engine::Text* label = Label("DoubleSpeed", {0, 0}, {170, 70});
+    label->GetGameObject().SetActive(false);
+    auto* shown = label->GetGameObject().AddComponent<DoubleSpeedTimer>();
+    shown->timer = label;
+    shown->feature = &feature;
+    feature.isEnabled = true;
+    label->GetGameObject().SetActive(true);
+    EXPECT_EQ(label->GetText(), "00:00");
+    EXPECT_FLOAT_EQ(label->fontSize, 40);
+    struct Case {
+        int seconds;
+        const char* text;
+        float font;
+    };
+    for (Case c : {Case{3599, "59:59", 40}, Case{3600, "1:00:00", 35}, Case{36000, "10:00:00", 30}}) {
+        feature.time = static_cast<float>(c.seconds) + 0.5f;
+        feature.Update(0.25f);
+        EXPECT_EQ(label->GetText(), c.text);
+        EXPECT_FLOAT_EQ(label->fontSize, c.font) << c.text;
+    }
+    label->GetGameObject().SetActive(false);
+    EXPECT_EQ(feature.OnTime.ListenerCount(), 0);
 }
 
 }  // namespace

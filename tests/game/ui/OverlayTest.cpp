@@ -109,7 +109,7 @@ TEST_F(OverlayTest, AScenePausingBeforeItTakesTheStageStillHoldsTheOverlay) {
 }
 
 TEST_F(OverlayTest, TheDimmerLowersTheMusicAndPausesTheBoostsWhileItIsUp) {
-    levels->speedFeature.RunAfterDelay(30, [] {});
+    levels->speedFeature.Enable();  // only a running four-times speed pauses
     levels->doubleMoneyFeature.RunAfterDelay(30, [] {});
     overlay->FadeIn();
     EXPECT_EQ(music.lowered, 1);
