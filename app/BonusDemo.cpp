@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/bonuses/Drone.h"
 #include "game/bonuses/EndPortalBonus.h"
 #include "game/construction/MeshController.h"
 #include "game/core/LevelsController.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/ResourcesController.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/ui/TutorialController.h"
+#include "game/ui/UIController.h"
 
 namespace app {
 
@@ -99,7 +101,17 @@ void BonusDemo::Play() {
         overlay->ShowSpeed([] { engine::Log::Info("The four-times speed was taken"); });
     } else if (scene == "hold" && overlay) {
         overlay->ShowHoldManager([] { engine::Log::Info("The hold manager was taken"); });
+    } else if (scene == "boosts") {
+        PlayBoosts(levels);
     }
+}
+
+// The timed boosts without their timers: the four-times speed runs with its button counting down,
+// the hold manager's button is offered and the drone flies in.
+void BonusDemo::PlayBoosts(game::LevelsController& levels) {
+    levels.speedFeature.Enable();
+    if (game::Controller::ui) game::Controller::ui->ShowHoldManagerButton();
+    if (levels.drone) levels.drone->Show();
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@ public:
 private:
     void Play();
     void PlayPortal(game::LevelsController& levels);
+    static void PlayBoosts(game::LevelsController& levels);
     // The bonus floor's character of that layout, unless the building already picked one.
     static void PickCharacter(game::LevelsController& levels, const std::string& layout);
     engine::GameObject* Prop(const std::string& model);

@@ -114,7 +114,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             error = ReadName(arg, "a bonus scene", next(), bonus);
             const bool known = std::find(std::begin(BONUS_SCENES), std::end(BONUS_SCENES), bonus) != std::end(BONUS_SCENES);
             if (!error && !known) {
-                error = "--bonus: '" + bonus + "' is no bonus scene (cat, chest, portal, character, speed, hold)";
+                error = "--bonus: '" + bonus + "' is no bonus scene (cat, chest, portal, character, speed, hold, boosts)";
             }
         } else if (arg == "--size") {
             error = ReadSize(next(), MAX_SIDE, width, height);
@@ -167,7 +167,8 @@ std::string CommandLine::Usage() {
            "  --autoplay        a scripted player queues floors, upgrades and holds\n"
            "  --floors N        stop once N floors are built\n"
            "  --bonus NAME      play a bonus scene (cat, chest, portal, character, speed, hold)\n"
-           "                    once the building stands\n"
+           "                    once the building stands; boosts: the four-times speed runs, the\n"
+           "                    hold manager is offered and the drone flies in\n"
            "  --blocks-per-click N  blocks per build step (default 1)\n"
            "  --seed S          fixed random seed\n"
            "  --data-dir DIR    keep the save and the preferences in DIR\n"

@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/BonusDemo.h"
 #include "app/BonusScenes.h"
+#include "app/DroneScene.h"
 #include "app/DesktopShortcuts.h"
 #include "app/InterfaceScene.h"
 #include "app/WorldScene.h"
@@ -107,6 +108,7 @@ void GameScene::Build(engine::Scene& scene, const CommandLine& commandLine) {
     game::LevelsController& levels = BuildLevels(scene, commandLine);
     WorldScene::Build(scene, levels, ui);
     BonusScenes::Build(scene, levels);
+    DroneScene::Build(scene, levels);
     if (commandLine.blocksPerClick) game::Controller::mesh->SetBlockPerClickPermanent(*commandLine.blocksPerClick);
     engine::GameObject* player = scene.CreateObject("Player");
     player->AddComponent<DesktopShortcuts>();
