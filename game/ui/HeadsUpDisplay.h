@@ -219,6 +219,8 @@ public:
     void ResumeHoldManagerButton() override;
     void ShowDoubleSpeedTimer() override;
     void HideDoubleSpeedTimer() override;
+    // The free drone reward rises from the drone as a floating coin amount.
+    void ShowFreeDroneCoins(glm::vec2 position, double reward) override { ShowCointText(position, reward); }
     SpeedButton& Speed() const { return *speedButton; }
     HoldManagerButton& HoldManager() const { return *holdManager; }
 
