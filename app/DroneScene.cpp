@@ -22,7 +22,7 @@ namespace app {
 
 namespace {
 
-constexpr float DRONE_SCALE = 4.0f;
+constexpr float DRONE_SCALE = 3.0f;
 constexpr float PROPELLER_SPEED = 1440.0f;  // degrees per second
 constexpr float CELL = 1.0f / 16.0f;        // the block models' unit
 

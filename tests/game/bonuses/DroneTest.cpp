@@ -2,6 +2,8 @@
 
 #include "game/bonuses/Drone.h"
 #include "tests/game/bonuses/BonusFixture.h"
+#include "tests/game/core/TestCostTable.h"
+#include "tests/support/RecordingUi.h"
 
 namespace game {
 namespace {
@@ -91,6 +93,37 @@ TEST_F(DroneTest, DeparturesArmTheNextDroneOnceAndOnlyTheHoverEndLeavesItTappabl
     drone->Show();
     EXPECT_TRUE(drone->IsReady);
     drone->Evacuate();
+    EXPECT_FALSE(drone->IsReady);
+}
+
+// Without the offer scene on the overlay a tap always pays the free half of the bonus reward: its
+// text at the drone, coins that credit it when they arrive, and the drone off, no longer tappable.
+TEST_F(DroneTest, ATappedDronePaysItsFreeRewardOnArrivalAndLeavesUntappable) {
+    RecordingUi ui;
+    levels->ReadArrays(game::testing::TestCostTable());
+    levels->FillTypeFloors();
+    drone->Show();
+    Frames(1);
+    double reward = levels->GetBonusReward() * 0.5;
+    ASSERT_GT(reward, 0);
+    double before = levels->points;
+    levels->ShowDrone(drone->GetGameObject(), "drone");
+    EXPECT_EQ(ui.Count("ShowFreeDroneCoins"), 1);
+    EXPECT_EQ(ui.Count("PullCoins(COIN)"), 1);
+    EXPECT_FALSE(drone->IsReady);
+    EXPECT_TRUE(drone->isFlyAway);
+    EXPECT_EQ(Events("free_drone").size(), 1u);
+    EXPECT_DOUBLE_EQ(levels->points, before) << "paid only when the coins arrive";
+    ui.LandFlights();
+    Seconds(1);
+    EXPECT_DOUBLE_EQ(levels->points, before + reward);
+}
+
+TEST_F(DroneTest, ATapChallengeSendsAnActiveDroneAwayUntappable) {
+    drone->Show();
+    Frames(1);
+    levels->StartTapChallenge();
+    EXPECT_TRUE(drone->isFlyAway);
     EXPECT_FALSE(drone->IsReady);
 }
 
