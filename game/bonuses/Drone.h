@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
+#include "game/bonuses/OfferedDrone.h"
 
 namespace engine {
 class AudioSource;
@@ -22,7 +23,7 @@ namespace game {
 // within reach of a wandering point, hovers five more seconds, then leaves by itself, still
 // tappable; a tap, the reward or a tap challenge sends it away untappable. Every departure arms
 // the next drone. Its lights (the display's sprites over its propellers) flicker all the time.
-class Drone : public engine::Cloneable<Drone> {
+class Drone : public engine::Cloneable<Drone>, public OfferedDrone {
 public:
     static constexpr float FLY_SPEED = 50;
     static constexpr float LEAVE_SPEED = 1000;
@@ -63,6 +64,11 @@ public:
     // A bonus scene holds it: no motion and no timers, the lights go on.
     void Stop() { isFly = false; }
     bool IsFlying() const { return isFly; }
+
+    // What the offer scene asks of the drone it holds.
+    void StopForOffer() override { Stop(); }
+    glm::vec3 ReturnPoint() override { return GetRandomPoint(); }
+    engine::GameObject* Lights() override { return droneLights; }
 
     void OnEnable() override;
     void OnDisable() override;

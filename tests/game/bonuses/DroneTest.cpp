@@ -100,6 +100,7 @@ TEST_F(DroneTest, DeparturesArmTheNextDroneOnceAndOnlyTheHoverEndLeavesItTappabl
 // text at the drone, coins that credit it when they arrive, and the drone off, no longer tappable.
 TEST_F(DroneTest, ATappedDronePaysItsFreeRewardOnArrivalAndLeavesUntappable) {
     RecordingUi ui;
+    overlay->droneBonus = nullptr;
     levels->ReadArrays(game::testing::TestCostTable());
     levels->FillTypeFloors();
     drone->Show();
