@@ -94,7 +94,7 @@ engine::Routine EndPortalBonus::OpenPortal(const std::vector<engine::GameObject*
         surface->SetActive(true);
         added.emplace_back(surface, PutIntoCameraLayer(*surface));
     }
-    engine::GameObject* figure = npcPrefab ? MakeFigure(*npcPrefab, NpcType::HUMAN, character.name) : nullptr;
+    engine::GameObject* figure = npcPrefab ? MakeFigure(*npcPrefab, NpcType::HUMAN, PORTAL_SKIN) : nullptr;
     Flash();
     co_await PresentFigure(figure, character, level, true);
 }

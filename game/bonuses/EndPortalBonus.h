@@ -23,6 +23,7 @@ public:
     static constexpr float CAMERA_HEIGHT = 25.0f;
     static constexpr float FIELD_OF_VIEW = 40.0f;
     static constexpr float FLIGHT_TIME = 1.0f;
+    static constexpr const char* PORTAL_SKIN = "fingerman";  // the figure that steps out of the portal
 
     // Scene settings.
     CameraForwardSmooth* cameraSmooth = nullptr;  // the orbit camera; the main camera's when unset

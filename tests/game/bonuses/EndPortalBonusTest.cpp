@@ -107,6 +107,7 @@ TEST_F(EndPortalBonusTest, EyesGoInOneATapAndTheLastIsBoughtOrTheCameraFliesBack
             EXPECT_EQ(Eyes(), 12) << "the bought eye goes in at once";
             Seconds(1.0);
             EXPECT_EQ(overlay->newCharacterText->GetText(), BaseBonus::lang()["new_character"]);
+            EXPECT_EQ(skins.requests.back(), std::string(EndPortalBonus::PORTAL_SKIN) + " unlit");
             Press(BaseBonus::lang()["take"]);
         }
         Seconds(2.5);
