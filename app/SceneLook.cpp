@@ -108,9 +108,9 @@ engine::GameObject* SceneLook::AddMainCamera(engine::Scene& scene) {
     // The planets and stars hang thousands of units away.
     camera->farClipPlane = 20000.0f;
     // The interface has a camera of its own; its pixel-sized geometry must not show in the world,
-    // nor the overlay's teacher and props, which the overlay's camera draws, nor the blocks that the
-    // menus' preview cameras draw.
-    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER, "Teacher", "Blocks"});
+    // nor the overlay's teacher and props, which the overlay's camera draws, nor the blocks and
+    // figures that the menus' preview cameras draw.
+    camera->cullingMask = ~engine::LayerTable::Main().Mask({engine::Canvas::LAYER, "Teacher", "Blocks", "CharacterPreview"});
     object->AddComponent<game::ColorCorrection>();
     return object;
 }

@@ -15,6 +15,7 @@ LayerTable::LayerTable() {
   names_[10] = "BonusChest";
   names_[11] = "Drone";
   names_[12] = "Teacher";
+  names_[13] = "CharacterPreview";
 }
 
 LayerTable& LayerTable::Main() {

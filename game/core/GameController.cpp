@@ -87,6 +87,8 @@ void GameController::LoadGame(std::optional<SettingsV2> loaded) {
     locationIndex = settings.lastLocation;
     SetHard(settings.hard);
     tutorialSteps = settings.tutorialSteps;
+    // The map's markers come first: the location's set-up marks its planet on them.
+    if (Controller::ui) Controller::ui->InitMap(settings);
     OpenLocation();
     LevelsController* levels = Controller::levels;
     if (!levels) return;
@@ -115,6 +117,7 @@ void GameController::ChangeLocation(int index) {
     }
     locationIndex = index;
     settings.lastLocation = index;
+    if (Controller::ui) Controller::ui->HideMapImmediately();
     OpenLocation();
 }
 

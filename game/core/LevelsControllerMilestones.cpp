@@ -99,6 +99,7 @@ void LevelsController::CheckMilestonesAndLandmarks(int finishedLevel) {
 }
 
 void LevelsController::CompleteMilestone(const Milestones::Milestone& completed) {
+    if (Controller::ui) Controller::ui->UnlockMapMilestone(completed.id);
     if (milestones.insert(completed.id).second) {
         Announce(completed, true);
     } else if (Controller::mesh) {

@@ -4,12 +4,12 @@
 #include "engine/core/LayerTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "game/construction/CubeMesh.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/ResourcesController.h"
+#include "game/ui/PreviewCamera.h"
 
 namespace game {
 namespace {
@@ -28,12 +28,7 @@ BlockPreview::BlockPreview(engine::GameObject& rig, float x, float spinSpeed, st
     engine::GameObject* cameraObject = scene.CreateObject("BlockCamera", &rig);
     cameraObject->GetTransform().SetLocalPosition({x, 0, 0});
     cameraObject->GetTransform().SetLocalEulerAngles({0, 180, 0});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->targetTexture = texture;
-    camera->cullingMask = 1u << layer;
-    camera->fieldOfView = FIELD_OF_VIEW;
-    camera->clearFlags = engine::ClearFlags::SOLID_COLOR;
-    camera->backgroundColor = engine::Color::Clear();
+    AddPreviewCamera(*cameraObject, texture, layer, FIELD_OF_VIEW);
 
     engine::GameObject* blockObject = scene.CreateObject("Block", cameraObject);
     blockObject->SetLayer(layer);

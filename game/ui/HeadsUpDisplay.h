@@ -31,6 +31,7 @@ class AndroidRateUsPopup;
 class Announce;
 class BuildMenu;
 class ConsentPopup;
+class CharactersMenu;
 class CounterText;
 class FastUpgrade;
 class FloorPreviews;
@@ -42,6 +43,7 @@ class Hand;
 class Loading;
 class MenuButtons;
 class Sliders;
+class Map;
 class MilestoneLandmarkPopup;
 class SettingsPopup;
 class Shop;
@@ -109,6 +111,10 @@ public:
     TapProgress& TapBar() const { return *tapProgress; }
     BuildMenu& GetBuildMenu() const { return *buildMenu; }
     FloorTypeUpgrades& Upgrades() const { return *floorTypesUpgrades; }
+    Map& GetMap() const { return *map; }
+    CharactersMenu& Characters() const { return *charactersMenu; }
+    // The person's and the cat's figures that the characters menu dresses, made by the scene.
+    void SetCharacterFigures(engine::GameObject* human, engine::GameObject* cat);
     // The build menu's rows show the floor types' rendered pictures.
     void UseFloorPreviews(const FloorPreviews* previews);
     const CounterText& Coins() const { return *counter; }
@@ -226,6 +232,15 @@ public:
 
     // Slides the bottom bar, the side column, the menu buttons and the height bar out of view (and in
     // again); the view button too with `withEye`.
+    // The map screen (HeadsUpDisplayMap.cpp).
+    void InitMap(const SettingsV2& settings) override;
+    void HideMapImmediately() override;
+    void UnlockMapMilestone(int milestoneId) override;
+    void MarkMapLocation(int location) override;
+    void ShowMoonButton(const std::string& text, bool enabled, MapButtonSprite sprite) override;
+    void ShowMapAlert() override;
+    void HideMapAlert() override;
+
     void HideScreenUI(bool withEye = false) override;
     void ShowScreenUI(bool withEye = false) override;
     void SetScrollIcon(ScrollIcon icon, int counter = 0) override;
@@ -260,6 +275,16 @@ private:
     bool AreMenusShown() const;
     // The ads' consent question and the rating popup, each a panel of its own over the display.
     void BuildPlatformPopups(engine::GameObject& canvas);
+    // The map screen and its button, docked on the height bar while the bar shows.
+    void BindMap(engine::GameObject& hud, int place);
+    void DockMapButton(bool docked);
+    bool IsMapShown() const;
+    // Slides the map button, once it stands on its own, out of view or back.
+    void SlideMapButton(bool hiding);
+    // The characters menu, its button and its turn in the popup queue (HeadsUpDisplayCharacters.cpp).
+    void BindCharacters(engine::GameObject& hud);
+    void OpenCharacters();
+    void CloseCharacters();
     void BuildTemplates();
     void SetupFastBuildBar();
     void Slide(engine::RectTransform* control, bool xAxis, float to, bool hiding);
@@ -328,6 +353,12 @@ private:
     engine::GameObject* upgradesPanel = nullptr;
     BuildMenu* buildMenu = nullptr;
     FloorTypeUpgrades* floorTypesUpgrades = nullptr;
+    Map* map = nullptr;
+    engine::Button* mapButton = nullptr;
+    engine::GameObject* mapAlert = nullptr;
+    CharactersMenu* charactersMenu = nullptr;
+    PopupQueue::Closed charactersClosed;
+    bool charactersRequested = false;  // asked of the popup queue and not closed since
 
     // --- made by the display ---
     std::unique_ptr<Pool<TextPoint>> textPointPool;

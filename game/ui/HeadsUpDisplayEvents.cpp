@@ -108,6 +108,7 @@ void HeadsUpDisplay::HideScreenUI(bool withEye) {
     Slide(rightButtons, true, 220, true);
     Slide(menuColumn, true, 220, true);
     if (withEye) Slide(viewButton, true, -90, true);
+    SlideMapButton(true);
     globalProgress->Hide();
 }
 
@@ -116,6 +117,7 @@ void HeadsUpDisplay::ShowScreenUI(bool withEye) {
     Slide(rightButtons, true, 0, false);
     Slide(menuColumn, true, 0, false);
     if (withEye) Slide(viewButton, true, 90, false);
+    SlideMapButton(false);
     globalProgress->Show();
 }
 
@@ -139,6 +141,9 @@ void HeadsUpDisplay::UpdateLandmarks(const std::vector<float>& heights) { global
 
 void HeadsUpDisplay::HideLandmarkIcon() { globalProgress->HideLandmarkIcon(); }
 
-void HeadsUpDisplay::HideGlobalProgress() { globalProgress->HideForever(); }
+void HeadsUpDisplay::HideGlobalProgress() {
+    globalProgress->HideForever();
+    DockMapButton(false);
+}
 
 }  // namespace game

@@ -42,6 +42,8 @@ void HeadsUpDisplay::BindMenus(engine::GameObject& hud) {
     upgradesPanel = InterfacePanels::Build(scene, "upgrades_menu", &hud);
     upgradesPanel->SetSiblingIndex(place + 1);
     floorTypesUpgrades = FloorTypeUpgrades::AddTo(*upgradesPanel, *InterfacePanels::Template(scene, "upgrades_tab"), context);
+    BindMap(hud, place + 2);
+    BindCharacters(hud);
 
     addNewFloor = &MenuPart<engine::Button>(hud, "SafeArea/Bottom/Build");
     addNewFloor->onClick.AddListener([this] { OpenBuildMenu(); });
@@ -98,6 +100,8 @@ void HeadsUpDisplay::UpdateBlocksMaterial(const std::shared_ptr<engine::Material
     loading->SetMaterial(material);
 }
 
-bool HeadsUpDisplay::AreMenusShown() const { return buildPanel->ActiveSelf() || upgradesPanel->ActiveSelf(); }
+bool HeadsUpDisplay::AreMenusShown() const {
+    return buildPanel->ActiveSelf() || upgradesPanel->ActiveSelf() || IsMapShown();
+}
 
 }  // namespace game

@@ -24,6 +24,7 @@ class TypeFloor;
 class FastNewFloor;
 struct OddFloor;
 struct CharacterInfo;
+struct SettingsV2;
 
 // The heads-up display as the game core sees it. The game never polls the screen: it pushes every
 // change through these operations, and the display updates its widgets at once or, for the coin
@@ -181,6 +182,12 @@ public:
     virtual void ShowMoonButton(const std::string& /*text*/, bool /*enabled*/, MapButtonSprite /*sprite*/) {}
     virtual void ShowMapAlert() {}
     virtual void HideMapAlert() {}
+    // The map screen is built from the save when a game loads (a game loaded again only recolours
+    // its milestones), closed at once when the location changes, and a reached milestone's marker
+    // turns coloured.
+    virtual void InitMap(const SettingsV2& /*settings*/) {}
+    virtual void HideMapImmediately() {}
+    virtual void UnlockMapMilestone(int /*milestoneId*/) {}
     // Empties the queue strip and hides the resource counters before a location is loaded.
     virtual void Reset() {}
     // The loading screen, shown while the time is asked for.

@@ -24,17 +24,20 @@ public:
     int collectReward = 0;
     int bigUnlock = 0;
     std::optional<bool> soundsEnabled;  // the last switch of the sounds, if any
+    int addToQueue = 0;  // the click of a queue or a menu's tile
+    int openMenu = 0;
+    int closeMenu = 0;
 
     void PlayClipForMaterial(const std::string& sound, std::optional<float> pitch, const glm::vec3& position) override {
         landings.push_back({sound, pitch, position});
     }
     void Play(DoorSound sound) override { doors.push_back(sound); }
     void Play(const std::string&) override {}
-    void PlayAddToQueue() override {}
+    void PlayAddToQueue() override { ++addToQueue; }
     void PlaySettings() override {}
     void PlayFloorBuilt() override {}
-    void PlayOpenMenu() override {}
-    void PlayCloseMenu() override {}
+    void PlayOpenMenu() override { ++openMenu; }
+    void PlayCloseMenu() override { ++closeMenu; }
     void PlayUpgrade(bool) override {}
     void PlayBigUnlock() override { ++bigUnlock; }
     void PlayInactiveButton() override { ++inactiveButton; }

@@ -237,6 +237,8 @@ TEST_F(Phrases, CharacterLines) {
         {CharacterBoost::SOFT_CURRENCY, -1, 1, "effect <sprite=7> coins_drop_chance"},
         {CharacterBoost::GLOBAL_SPEED_BOOST, -1, 0, "effect <sprite=9>+1000%, <sprite=10> +100%</size>"},
         {CharacterBoost::MONEY_BOOST, 4, 0, "effect ?"},
+        // A character of every floor type has no type's icon.
+        {CharacterBoost::MONEY_BOOST, -1, 2, "effect +200%<sprite=5>"},
     };
     for (const Case& c : cases) {
         CharacterInfo info;

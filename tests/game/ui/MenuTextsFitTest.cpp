@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/TextFit.h"
-#include "engine/ui/TextSample.h"
 #include "game/core/TypeFloor.h"
 #include "game/foundation/ResourcesController.h"
 #include "tests/game/ui/MenuFixture.h"
+#include "tests/game/ui/PanelOverflows.h"
 
 namespace game {
 namespace {
 
-const char* const LANGUAGES[] = {"english", "russian", "spanish", "ukrainian", "polish",
-                                 "french",  "indonesian", "italian", "portugese"};
+constexpr int LANGUAGES = 9;
 
 class MenuTextsFitTest : public MenuFixture {
 protected:
@@ -42,15 +40,8 @@ protected:
     }
     ~MenuTextsFitTest() override { Controller::resources = nullptr; }
 
-    // Every text below a panel measured as it stands, not by its sample.
     std::vector<std::string> Overflows(engine::GameObject& panel, const std::string& where) {
-        for (auto* sample : panel.GetComponentsInChildren<engine::TextSample>(true)) sample->GetGameObject().RemoveComponent(sample);
-        Frames(1);
-        std::vector<std::string> faults;
-        for (const engine::TextOverflow& overflow : engine::TextFit::Walk(panel)) {
-            faults.push_back(where + ": " + engine::TextFit::Describe(overflow));
-        }
-        return faults;
+        return PanelOverflows(panel, where, [this] { Frames(1); });
     }
 
     ResourcesController data;
@@ -58,8 +49,11 @@ protected:
 
 TEST_F(MenuTextsFitTest, TheMenusTextsInEveryLanguageFitTheirBoxes) {
     std::vector<std::string> faults;
-    for (const char* language : LANGUAGES) {
-        localization.LoadTable(Localization::LanguageFor(language), engine::Resources::LoadJson(std::string("Localizations/") + language));
+    // Each table read as its own language, so that its number and plural rules apply.
+    for (int i = 0; i < LANGUAGES; ++i) {
+        auto lang = static_cast<Localization::Lang>(i);
+        const char* language = Localization::FileName(lang);
+        localization.LoadTable(lang, engine::Resources::LoadJson(std::string("Localizations/") + language));
         MakeBuildMenu();
         MakeUpgrades();
         OpenBuildMenu();
