@@ -70,17 +70,19 @@ TEST_F(ScreenControlsTest, ScrollModeSlidesTheControlsAwayAndKeepsTheViewButtonW
 }
 
 TEST_F(ScreenControlsTest, MenuButtonsStandDownTheRightEdgeInTheOrderTheScreensAddThem) {
-    // The shop's button is the display's own, made with it; a later screen's comes next down.
-    engine::Button& characters = hud->AddMenuButton("Characters", "icon_characters");
-    EXPECT_EQ(&characters.GetGameObject(), &Node("SafeArea/MenuButtons/Characters"));
+    // The shop's and the characters' buttons are the display's own, made with it; a later screen's
+    // comes next down.
+    engine::Button& later = hud->AddMenuButton("Later", "icon_map");
+    EXPECT_EQ(&later.GetGameObject(), &Node("SafeArea/MenuButtons/Later"));
     EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Shop"), Y("SafeArea/MenuButtons/Shop")), glm::vec2(-110, -85));
     EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Characters"), Y("SafeArea/MenuButtons/Characters")), glm::vec2(-110, -255));
+    EXPECT_EQ(glm::vec2(X("SafeArea/MenuButtons/Later"), Y("SafeArea/MenuButtons/Later")), glm::vec2(-110, -425));
     EXPECT_EQ(Node("SafeArea/MenuButtons/Shop/Icon").GetComponent<engine::UiImage>()->sprite, InterfaceSprites::Get("icon_shop"));
     EXPECT_FALSE(Node("SafeArea/MenuButtons/Shop/Alert").ActiveSelf());
 
     EXPECT_THROW(hud->AddMenuButton("Shop", "icon_map"), std::runtime_error) << "one button per name";
     EXPECT_THROW(hud->AddMenuButton("Map", "icon_nothing"), std::runtime_error) << "a missing picture is named";
-    EXPECT_EQ(hud->MenuColumn().Count(), 2);
+    EXPECT_EQ(hud->MenuColumn().Count(), 3);
 }
 
 }  // namespace
