@@ -52,8 +52,16 @@ void Canvas::FitToScreen() {
     rect->SetPivot(glm::vec2(0.5f));
     rect->SetSizeDelta(glm::vec2(screen) / scale);
     Transform& transform = GetTransform();
-    transform.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    transform.SetLocalScale(glm::vec3(scale));
+    const glm::vec3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    // A canvas inside another object (a layer of its own sorting order under the display's canvas)
+    // covers the screen all the same: its place and scale are undone from its parent's.
+    if (const Transform* parent = transform.Parent()) {
+        transform.SetLocalPosition(parent->InverseTransformPoint(centre));
+        transform.SetLocalScale(glm::vec3(scale) / parent->LossyScale());
+    } else {
+        transform.SetLocalPosition(centre);
+        transform.SetLocalScale(glm::vec3(scale));
+    }
 }
 
 void Canvas::Rebuild() {

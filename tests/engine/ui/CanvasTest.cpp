@@ -309,6 +309,23 @@ TEST_F(CanvasTest, TapsFindTheTopmostTargetsUnderThePointInsideTheirMasks) {
     EXPECT_EQ(canvas->Raycast({350, 350}).front(), panel);
 }
 
+// A layer with its own sorting order built under the display's canvas (a popup over everything)
+// covers the whole screen and takes taps everywhere, not where its parent's scale would put it.
+TEST_F(CanvasTest, ACanvasInsideAnotherCoversTheScreenAllTheSame) {
+    GameObject* layerObject = scene.CreateObject("layer", canvasObject);
+    Canvas* layer = layerObject->AddComponent<Canvas>();
+    layer->sortingOrder = 50;
+    UiImage* dim = Picture("dim", {0, 0}, {0, 0}, red, layerObject);
+    dim->GetComponent<RectTransform>()->Stretch();
+    Canvas::RebuildAll(scene);
+
+    EXPECT_EQ(dim->GetComponent<RectTransform>()->ScreenRect().min, glm::vec2(0, 0));
+    EXPECT_EQ(dim->GetComponent<RectTransform>()->ScreenRect().Max(), glm::vec2(2250, 4000));
+    for (glm::vec2 point : {glm::vec2(10, 10), glm::vec2(1125, 2000), glm::vec2(2240, 3990)}) {
+        EXPECT_EQ(Canvas::RaycastAll(scene, point), std::vector<Graphic*>{dim}) << point.x << "," << point.y;
+    }
+}
+
 TEST_F(CanvasTest, CopiesOfTemplatesDrawLikeTheOriginalAndTakeTheirPlaceInTheNewParent) {
     GameObject* prefab = scene.CreateTemplate("counter");
     auto* rect = prefab->AddComponent<RectTransform>();
