@@ -1,7 +1,8 @@
-// A frame of the whole game at floor 650 on this machine's GL (a software rasteriser without a
-// GPU), drawn into a hidden 540 x 960 window: once with the world's scenery (sea and islands far
-// below, the planet with its clouds and haze, the Moon in the sky, the stars) and once with the
-// scenery switched off. The target: the scenery adds under 25 percent to the frame.
+// A frame of the whole game on this machine's GL (a software rasteriser without a GPU), drawn into
+// a hidden 540 x 960 window, on the first floor (the sea and the island fill the view) and at
+// floor 650 (sea and islands far below, the planet with its clouds and haze, the Moon in the sky,
+// the stars): once with the world's scenery and once with it switched off. The target: the
+// scenery adds under 25 percent to the frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -26,12 +27,12 @@
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-constexpr int FLOORS = 650;
 // The scenery's objects, as the world composition names them.
 constexpr const char* SCENERY[] = {"Ground", "Water", "PlanetSystem", "NextPlanet", "Asteroids", "Stars"};
 
-void BM_GameFrameAtFloor650(benchmark::State& state) {
+void BM_GameFrame(benchmark::State& state) {
     const bool withScenery = state.range(0) != 0;
+    const int floors = static_cast<int>(state.range(1));
     engine::Resources::SetRoot(BS_RESOURCE_DIR);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "brickspire-scenery-bench";
     std::filesystem::remove_all(data);
@@ -57,7 +58,7 @@ void BM_GameFrameAtFloor650(benchmark::State& state) {
         // The ground floor begins with the first floor queued; the rest are built at once.
         levels.ClickAddToQueue(&levels.Type(0), nullptr, game::AddToQueueSource::FAST);
         for (int i = 0; i < 600 && levels.levelsCount < 2; ++i) application.RunFrame(FRAME);
-        levels.AddFloors(FLOORS - levels.levelsCount);
+        if (floors > levels.levelsCount) levels.AddFloors(floors - levels.levelsCount);
         application.RunFrames(240, FRAME);  // the camera rises to the top and settles
         if (!withScenery) {
             for (const char* name : SCENERY) {
@@ -72,7 +73,11 @@ void BM_GameFrameAtFloor650(benchmark::State& state) {
     engine::DataPath::SetOverride({});
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_GameFrameAtFloor650)->ArgName("scenery")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameFrame)
+    ->ArgNames({"scenery", "floors"})
+    ->ArgsProduct({{1, 0}, {1, 650}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -28,9 +28,13 @@ void main() {
 )";
 
 // Three travelling waves tilt the surface; the tilt mixes the water's colour with the sky's by the
-// angle it is seen at, and the sun glints off it where the building does not shade it.
+// angle it is seen at, and the sun glints off it where the building does not shade it. Only the
+// water within "_ShadowReach" (x, z of the building's axis, radius) can lie in the building's
+// shadow: the shadow map is read there alone, as that read is most of the water's cost on a
+// software rasteriser, where the sea fills the screen.
 const char* const WATER_UNIFORMS = R"(
 uniform float _Time;
+uniform vec4 _ShadowReach;
 uniform vec4 _ShallowColor;
 uniform vec4 _DeepColor;
 uniform vec4 _SkyColor;
@@ -47,13 +51,18 @@ void main() {
     vec2 slope = d1 * (w1 * 0.03) + d2 * (w2 * 0.03) + d3 * (w3 * 0.025) + d4 * (w4 * 0.02);
     vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
     vec3 toEye = normalize(bs_CameraPos - v_world);
-    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    float shade = ShadowFactor(1.0);
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    float fresnel = facing * facing * facing;
+    vec2 fromAxis = v_world.xz - _ShadowReach.xy;
+    float shade = dot(fromAxis, fromAxis) < _ShadowReach.z * _ShadowReach.z ? ShadowFactor(1.0) : 1.0;
     vec3 water = mix(_DeepColor.rgb, _ShallowColor.rgb, 0.5 + 0.08 * (w1 + w2) + 0.05 * (w3 + w4));
     vec3 light = bs_Ambient.rgb + bs_LightColor.rgb * max(dot(n, -bs_LightDir), 0.0) * (0.4 + 0.6 * shade);
     vec3 colour = mix(water * light, _SkyColor.rgb, clamp(0.15 + fresnel * 0.7, 0.0, 1.0));
     vec3 halfway = normalize(toEye - bs_LightDir);
-    colour += bs_LightColor.rgb * pow(max(dot(n, halfway), 0.0), 160.0) * 0.8 * shade;
+    // The glint's power of 160 by squaring (x^128 * x^32): cheaper than pow's log and exp.
+    float g = max(dot(n, halfway), 0.0);
+    float g2 = g * g, g4 = g2 * g2, g8 = g4 * g4, g16 = g8 * g8, g32 = g16 * g16, g64 = g32 * g32;
+    colour += bs_LightColor.rgb * (g64 * g64 * g32) * 0.8 * shade;
     fragColor = vec4(Fogged(colour), 1.0);
 }
 )";
@@ -140,7 +149,7 @@ std::vector<SurfaceShaderSource> ScenerySurfaceShaders() {
          {{"_WaterLevel", 0.0f}, {"_WaterDepth", 0.5f}, {"_WaterColor", Rgba(0.16f, 0.45f, 0.62f, 0.75f)},
           {"_SandColor", Rgba(0.86f, 0.78f, 0.55f)}}},
         {"Water", std::string(WATER_UNIFORMS) + WATER_BODY, BlendMode::OPAQUE, RenderQueue::GEOMETRY,
-         {{"_Time", 0.0f}, {"_ShallowColor", Rgba(0.20f, 0.56f, 0.72f)}, {"_DeepColor", Rgba(0.07f, 0.33f, 0.56f)},
+         {{"_Time", 0.0f}, {"_ShadowReach", Rgba(15.0f, 15.0f, 1.0e9f, 0.0f)}, {"_ShallowColor", Rgba(0.20f, 0.56f, 0.72f)}, {"_DeepColor", Rgba(0.07f, 0.33f, 0.56f)},
           {"_SkyColor", Rgba(0.72f, 0.90f, 1.0f)}}},
         {"WaterLow", std::string(WATER_UNIFORMS) + WATER_LOW_BODY, BlendMode::OPAQUE, RenderQueue::GEOMETRY,
          {{"_Time", 0.0f}, {"_ShallowColor", Rgba(0.18f, 0.62f, 0.78f)}, {"_DeepColor", Rgba(0.05f, 0.30f, 0.55f)},

@@ -30,6 +30,11 @@ const glm::vec3 GROUND_PLACE{13.5f, 0.0f, 13.5f};
 const glm::vec3 WATER_PLACE{15.0f, 0.875f, 15.0f};
 const glm::vec3 MOON_PLANET_PLACE{13.5f, 1.0f, 13.5f};
 constexpr int FIRST_MILESTONE_END = 300;
+// The building's shadow on the sea: it falls from at most the window's top, with the sun 50 degrees
+// up (a shadow 0.84 times the height long), beyond the corner of the building's 30 x 30 footprint.
+constexpr float BUILDING_TOP = 40.0f;
+constexpr float FOOTPRINT_CORNER = 22.0f;
+constexpr float SHADOW_PER_HEIGHT = 0.9f;
 // Islands closer to the water line than this would tint without end (one over their height).
 constexpr float FLATTEST_ISLAND = 0.05f;
 // Where the next planet hangs: along the camera's view, raised toward the top of the picture.
@@ -233,6 +238,11 @@ void MeshController::UpdateWaterLevel() {
     if (!scenery.water) return;
     float level = scenery.water->GetTransform().Position().y;
     if (scenery.groundMaterial) scenery.groundMaterial->SetFloat("_WaterLevel", level);
+    if (scenery.waterMaterial) {
+        // The water reads the shadow map only where the building's shadow can reach it.
+        float reach = FOOTPRINT_CORNER + SHADOW_PER_HEIGHT * std::max(0.0f, BUILDING_TOP - level);
+        scenery.waterMaterial->SetVector("_ShadowReach", glm::vec4(WATER_PLACE.x, WATER_PLACE.z, reach, 0.0f));
+    }
     for (const auto& island : scenery.islandsMaterials) {
         if (island) island->SetFloat("_WaterLevel", level);
     }

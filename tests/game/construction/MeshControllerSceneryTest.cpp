@@ -100,10 +100,17 @@ TEST_F(MeshControllerSceneryTest, TheCloudsComeOnceAndGoBackWithTheGroundAtTheFl
 }
 
 TEST_F(MeshControllerSceneryTest, ThePlanesFollowTheBuildingDownWithTheWaterLine) {
+    world->LoadEarth();
+    const glm::vec4 reach = S().waterMaterial->GetVector("_ShadowReach");
     world->TranslatePlanes(3.65f);
     EXPECT_NEAR(Y(S().ground), -3.65f, 1e-5f);
     EXPECT_NEAR(Y(S().water), 0.875f - 3.65f, 1e-5f);
     EXPECT_NEAR(S().islandsMaterials[0]->GetFloat("_WaterLevel"), 0.875f - 3.65f, 1e-5f);
+    // The sea reads the building's shadow about its axis, beyond the footprint's corner, and
+    // farther out as the sea falls away below the building.
+    EXPECT_EQ(glm::vec2(reach), glm::vec2(15.0f, 15.0f));
+    EXPECT_GT(reach.z, 22.0f);
+    EXPECT_GT(S().waterMaterial->GetVector("_ShadowReach").z, reach.z + 3.0f);
     EXPECT_NEAR(Y(S().stairsMesh), -3.65f, 1e-5f);
     EXPECT_NEAR(Y(&rig.planets->GetGameObject()), 0.0f, 1e-5f);  // hidden, with the ground on: it stays
     world->HideGround();
