@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
@@ -139,7 +142,20 @@ void CharactersMenu::OnEnable() {
     const CharacterMenuTile* again = lastSelectedTile ? lastSelectedTile : &tiles.front();
     lastSelectedTile = nullptr;
     Click(*again);
+    TurnToTheSun();
     characterRendering->SetActive(true);
+}
+
+// The scene has one sun for every camera. The rig turns so that its camera looks the way the sun
+// shines: the light comes over the camera's shoulder and falls on the figure's face.
+void CharactersMenu::TurnToTheSun() {
+    for (engine::Light* light : GetScene().FindObjectsOfType<engine::Light>()) {
+        if (!light->IsActiveAndEnabled()) continue;
+        glm::vec3 along = light->GetTransform().Forward();
+        if (std::abs(along.x) + std::abs(along.z) < 1e-4f) return;  // straight down: any turn serves
+        characterRendering->GetTransform().SetLocalEulerAngles({0, glm::degrees(std::atan2(along.x, along.z)), 0});
+        return;
+    }
 }
 
 void CharactersMenu::OnDisable() {

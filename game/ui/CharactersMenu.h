@@ -100,6 +100,7 @@ private:
     void Refresh();
     void ShowFigure(const CharacterInfo& info, bool owned);
     void MakeRig();
+    void TurnToTheSun();
     // The owned character of that name, or null.
     static const struct Character* Owned(const std::string& name);
 

@@ -70,7 +70,9 @@ Map& Map::Bind(engine::GameObject& panel) {
                           MenuSprite(art, "screens/planet_mars")};
     map->buttonSprites = {MenuSprite(art, "ui/button_blue"), MenuSprite(art, "ui/button_green"),
                           MenuSprite(art, "ui/button_grey")};
-    map->paths = MapPath::Lay(*map->content, positions, milestonesPaths, MenuSprite(art, "screens/map_path"));
+    std::array<glm::vec2, 7> spots;
+    for (std::size_t i = 0; i < spots.size(); ++i) spots[i] = Spot(i);
+    map->paths = MapPath::Lay(*map->content, spots, milestonesPaths, MenuSprite(art, "screens/map_path"));
     // The path lies over the sky and under the markers.
     if (engine::GameObject* sky = map->content->GetGameObject().Find("Sky")) sky->SetAsFirstSibling();
     return *map;
@@ -108,7 +110,7 @@ MapPlanetItem& Map::MakePlanet(int at, const std::string& name, const std::strin
 
 void Map::Place(engine::GameObject& marker, int at) {
     marker.SetActive(true);
-    marker.GetComponent<engine::RectTransform>()->SetAnchoredPosition(positions[size_t(at)]);
+    marker.GetComponent<engine::RectTransform>()->SetAnchoredPosition(Spot(size_t(at)));
 }
 
 // Earth, then each location's milestones: the last of a location is the next planet, the others

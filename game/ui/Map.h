@@ -43,6 +43,9 @@ public:
                                                          {632.1f, 2684.8f},
                                                          {317.7f, 3367},
                                                          {630, 4000}}};
+    // The markers stand this much higher in the content than `positions` say, so that the Earth's
+    // name and button under its picture are inside the screen when the map rests at its foot.
+    static constexpr float BOTTOM_MARGIN = 150.0f;
     // The path's fill at each milestone boundary, over both segments (1 is the Moon, 2 Mars).
     static constexpr std::array<float, 7> milestonesPaths{0, 0.37f, 0.723f, 1, 1.357f, 1.701f, 2};
 
@@ -69,6 +72,8 @@ public:
     static Map& Bind(engine::GameObject& panel);
     // The path's fill for the milestone the player works toward and the fraction of it done.
     static float PathFill(int milestoneId, float fraction);
+    // Where marker `at` stands in the content: its entry of `positions`, raised by the margin.
+    static glm::vec2 Spot(std::size_t at) { return positions[at] + glm::vec2(0, BOTTOM_MARGIN); }
     // That fill shared out over the path segments: each takes up to 1, the rest goes on.
     static std::vector<float> SegmentFills(float fill, std::size_t segments);
 

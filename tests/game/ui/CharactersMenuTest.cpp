@@ -3,10 +3,15 @@
 // across openings, the detail's rank, description and dressed figure, and the menu's turn in the
 // modal popup queue.
 #include <memory>
+
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "app/CharacterModels.h"
 #include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Rotation.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -207,6 +212,27 @@ TEST_F(CharactersMenuTest, TheFigureIsACatOrAPersonInTheSkinGreyWhenNotOwnedAndA
     EXPECT_EQ(skins.requests.back(), "banker bw");
     EXPECT_EQ(menu->shadow->sprite, menu->humanShadow);
 }
+
+// The scene's one sun lights the preview too: wherever it shines from, the figure's face (its
+// forward side) is turned both to the preview's camera and to the light.
+class CharactersMenuSun : public CharactersMenuTest, public ::testing::WithParamInterface<glm::vec3> {};
+
+TEST_P(CharactersMenuSun, TheFigureFacesTheCameraWithTheSunOnItsFace) {
+    engine::GameObject* sun = scene.CreateObject("Sun");
+    sun->GetTransform().SetRotation(engine::Rotation::FromEuler(GetParam()));
+    sun->AddComponent<engine::Light>();
+    Open();
+    const glm::vec3 light = sun->GetTransform().Forward();
+    const glm::vec3 camera = menu->Rendering()->GetTransform().Forward();
+    for (engine::GameObject* figure : {menu->Human(), menu->Cat()}) {
+        glm::vec3 face = figure->GetTransform().Forward();
+        EXPECT_LT(glm::dot(face, camera), -0.9f) << figure->Name() << " looks into the camera";
+        EXPECT_LT(glm::dot(face, light), -0.3f) << figure->Name() << " is lit from the front";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Suns, CharactersMenuSun,
+                         ::testing::Values(glm::vec3(50, -30, 0), glm::vec3(40, 120, 0), glm::vec3(60, 200, 0)));
 
 TEST_F(CharactersMenuTest, TheButtonOpensTheMenuInThePopupQueueAndCloseEndsItsTurn) {
     Open();

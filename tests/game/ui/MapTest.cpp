@@ -93,13 +93,13 @@ TEST_F(MapTest, MarkersStandInTheirPlacesAlternatingAndColouredOnlyPastTheirEnd)
     Map& map = TheMap();
     ASSERT_EQ(map.milestones.size(), 4u);  // the planets' own milestones (3 and 6) are the Moon and Mars
     auto at = [](engine::Component& marker) { return marker.GetComponent<engine::RectTransform>()->AnchoredPosition(); };
-    EXPECT_EQ(at(*map.earth), Map::positions[0]);
-    EXPECT_EQ(at(*map.milestones.at(1)), Map::positions[1]);
-    EXPECT_EQ(at(*map.milestones.at(2)), Map::positions[2]);
-    EXPECT_EQ(at(*map.moon), Map::positions[3]);
-    EXPECT_EQ(at(*map.milestones.at(4)), Map::positions[4]);
-    EXPECT_EQ(at(*map.milestones.at(5)), Map::positions[5]);
-    EXPECT_EQ(at(*map.mars), Map::positions[6]);
+    EXPECT_EQ(at(*map.earth), Map::Spot(0));
+    EXPECT_EQ(at(*map.milestones.at(1)), Map::Spot(1));
+    EXPECT_EQ(at(*map.milestones.at(2)), Map::Spot(2));
+    EXPECT_EQ(at(*map.moon), Map::Spot(3));
+    EXPECT_EQ(at(*map.milestones.at(4)), Map::Spot(4));
+    EXPECT_EQ(at(*map.milestones.at(5)), Map::Spot(5));
+    EXPECT_EQ(at(*map.mars), Map::Spot(6));
     // Right, left, (Moon), left, right: the left variant has its picture on the other side.
     auto iconSide = [](MapMilestoneItem* item) { return item->icon->GetComponent<engine::RectTransform>()->AnchorMin().x; };
     EXPECT_NE(iconSide(map.milestones.at(1)), iconSide(map.milestones.at(2)));
@@ -196,7 +196,11 @@ TEST_F(MapTest, OnTheMoonTheEarthsGreenButtonTakesThePlayerBack) {
     EXPECT_EQ(Shown(*map.earth), "button Play");
     EXPECT_EQ(map.earth->button->GetComponent<engine::UiImage>()->sprite, map.earth->buttonSprites[1]);
     Open();
-    map.earth->button->onClick.Invoke();
+    // The map rests at its foot: the Earth's button under its picture is on the screen, and a
+    // finger takes the player back.
+    engine::UiRect button = map.earth->button->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(button.min.y, 0) << "the whole button is inside the screen";
+    Tap(button.Center());
     EXPECT_EQ(game->LocationIndex(), GameController::EARTH);
     EXPECT_FALSE(map.GetGameObject().ActiveSelf());
 }
