@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CameraImage.h"
 #include "game/bonuses/CakeBonus.h"
 #include "game/bonuses/CatBonus.h"
 #include "game/bonuses/ChestBonus.h"
@@ -24,10 +23,8 @@
 #include "game/foundation/CharacterInfo.h"
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/services/Ad.h"
-#include "game/ui/TeacherAnimator.h"
-#include "game/ui/Tessellation.h"
 #include "game/ui/TutorialController.h"
-#include "tests/game/ui/HudFixture.h"
+#include "tests/game/ui/OverlayFixture.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/FakeSkins.h"
 
@@ -56,7 +53,7 @@ public:
 
 // The overlay with every part the bonus scenes borrow, a main camera, a level controller over a
 // bare block world, recording skins, analytics and ads, on a 1125 x 2000 screen.
-class BonusFixture : public HudFixture {
+class BonusFixture : public OverlayFixture {
 protected:
     BonusFixture() {
         Controller::skins = &skins;
@@ -75,24 +72,9 @@ protected:
         mesh = world->AddComponent<MeshController>();
         world->SetActive(true);
 
-        overlayObject = scene.CreateObject("Overlay");
-        overlayObject->SetActive(false);
-        overlay = overlayObject->AddComponent<TutorialController>();
+        BuildOverlay();
         overlay->canvas = canvasObject;
-        overlay->foreground = &Rect("Foreground", {0, 0}, {1125, 2000})->GetGameObject();
-        overlay->container = Image("Dimmer", overlay->foreground);
-        overlay->container->GetGameObject().SetActive(false);
-        engine::RectTransform* picture = Rect("Picture", {0, 0}, {1125, 2000}, overlay->foreground);
-        picture->GetGameObject().AddComponent<engine::UiImage>();
-        overlay->meshImage = picture->GetGameObject().AddComponent<engine::CameraImage>();
-        overlay->camera = scene.CreateObject("OverlayCamera")->AddComponent<engine::Camera>();
         overlay->camera->orthographic = true;
-        overlay->teacher = scene.CreateObject("Teacher");
-        overlay->teacherAnimator = overlay->teacher->AddComponent<TeacherAnimator>();
-        engine::RectTransform* cloud = Rect("Cloud", {0, 0}, {500, 400}, overlay->foreground);
-        overlay->speechCloud = cloud->GetGameObject().AddComponent<engine::UiImage>();
-        cloud->GetGameObject().AddComponent<Tessellation>();
-        overlay->speechCloudText = Label("CloudText", {0, 0}, {480, 380}, &cloud->GetGameObject());
         overlay->goldenBack = Image("Glow", overlay->foreground, false);
         overlay->rays = Image("Rays", overlay->foreground, false);
         overlay->ribbon = Image("Ribbon", overlay->foreground, false);
@@ -118,9 +100,7 @@ protected:
         overlay->newCharacterBonus = overlayObject->AddComponent<NewCharacterBonus>();
         overlay->speedBonus = overlayObject->AddComponent<SpeedBonus>();
         overlay->holdManagerBonus = overlayObject->AddComponent<HoldManagerBonus>();
-        overlay->foreground->SetActive(false);
-        overlayObject->SetActive(true);
-        Frames(1);
+        ActivateOverlay();
     }
     ~BonusFixture() override {
         Ad::SetPlayer(nullptr);
@@ -129,11 +109,6 @@ protected:
         CameraForwardSmooth::main = nullptr;
     }
 
-    engine::UiImage* Image(const std::string& name, engine::GameObject* parent, bool active = true) {
-        auto* image = Rect(name, {0, 0}, {1125, 2000}, parent)->GetGameObject().AddComponent<engine::UiImage>();
-        image->GetGameObject().SetActive(active);
-        return image;
-    }
     // The offer buttons: the watch button's label is a child, the decline button is its own label.
     engine::GameObject* ButtonTemplate(const std::string& name, bool labelChild) {
         engine::GameObject* root = scene.CreateTemplate(name);
@@ -209,8 +184,6 @@ protected:
     engine::Camera* mainCamera = nullptr;
     LevelsController* levels = nullptr;
     MeshController* mesh = nullptr;
-    engine::GameObject* overlayObject = nullptr;
-    TutorialController* overlay = nullptr;
 };
 
 }  // namespace game

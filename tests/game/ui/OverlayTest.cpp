@@ -2,40 +2,19 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/CameraImage.h"
 #include "game/core/LevelsController.h"
-#include "game/ui/TeacherAnimator.h"
-#include "game/ui/Tessellation.h"
-#include "game/ui/TutorialController.h"
-#include "tests/game/ui/HudFixture.h"
+#include "tests/game/ui/OverlayFixture.h"
 
 namespace game {
 namespace {
 
-// The overlay with its dimmer, camera picture, teacher and speech cloud, over a bare level controller.
-class OverlayTest : public HudFixture {
+// The overlay over a bare level controller.
+class OverlayTest : public OverlayFixture {
 protected:
     OverlayTest() {
         levels = scene.CreateObject("Levels")->AddComponent<LevelsController>();
-        engine::GameObject* object = scene.CreateObject("Overlay");
-        object->SetActive(false);
-        overlay = object->AddComponent<TutorialController>();
-        overlay->foreground = &Rect("Foreground", {0, 0}, {1125, 2000})->GetGameObject();
-        overlay->container = Rect("Dimmer", {0, 0}, {1125, 2000}, overlay->foreground)->GetGameObject().AddComponent<engine::UiImage>();
-        overlay->container->GetGameObject().SetActive(false);
-        engine::RectTransform* picture = Rect("Picture", {0, 0}, {1125, 2000}, overlay->foreground);
-        picture->GetGameObject().AddComponent<engine::UiImage>();
-        overlay->meshImage = picture->GetGameObject().AddComponent<engine::CameraImage>();
-        overlay->camera = scene.CreateObject("OverlayCamera")->AddComponent<engine::Camera>();
-        overlay->teacher = scene.CreateObject("Teacher");
-        overlay->teacherAnimator = overlay->teacher->AddComponent<TeacherAnimator>();
-        engine::RectTransform* cloud = Rect("Cloud", {0, 0}, {500, 400}, overlay->foreground);
-        overlay->speechCloud = cloud->GetGameObject().AddComponent<engine::UiImage>();
-        cloud->GetGameObject().AddComponent<Tessellation>();
-        overlay->speechCloudText = Label("CloudText", {0, 0}, {480, 380}, &cloud->GetGameObject());
-        overlay->foreground->SetActive(false);
-        object->SetActive(true);
-        Frames(1);
+        BuildOverlay();
+        ActivateOverlay();
     }
 
     // A scene that takes the overlay, writes what it does and gives it back when told to.
@@ -49,7 +28,6 @@ protected:
     }
 
     LevelsController* levels = nullptr;
-    TutorialController* overlay = nullptr;
     std::vector<std::string> log;
 };
 
