@@ -19,6 +19,8 @@
 #include "game/ui/BurstCoin.h"
 #include "game/ui/ClickAndHold.h"
 #include "game/ui/CounterText.h"
+#include "game/ui/DoubleMoneyButton.h"
+#include "game/ui/DoubleMoneyPopup.h"
 #include "game/ui/DoubleSpeedTimer.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FastUpgrade.h"
@@ -295,6 +297,7 @@ void HeadsUpDisplay::BindPopups(engine::GameObject& hud) {
     popups.showDimmer = [darker](std::optional<engine::Color> color) { darker->Show(color.value_or(engine::Color::Black())); };
     popups.hideDimmer = [darker] { darker->Hide(); };
     BindScreens(Node(hud, "Popups"));
+    BindDoubleMoney(hud, Node(hud, "Popups"));
 }
 
 // The buttons are spread evenly over the bottom bar, 40 units in from each side.
@@ -326,7 +329,12 @@ void HeadsUpDisplay::Start() {
     });
     speedButton->GetGameObject().SetActive(false);
     holdManager->GetGameObject().SetActive(false);
-    if (Controller::levels) doubleSpeedTimer->feature = &Controller::levels->doubleSpeedFeature;
+    doubleMoneyButton->Init([this] { ShowDoubleMoneyPopup(); });
+    if (Controller::levels) {
+        doubleSpeedTimer->feature = &Controller::levels->doubleSpeedFeature;
+        doubleMoneyButton->Use(&Controller::levels->doubleMoneyFeature);
+        doubleMoneyPopup->Use(&Controller::levels->doubleMoneyFeature);
+    }
 }
 
 engine::GameObject* HeadsUpDisplay::FastBuildButton(int index) const {

@@ -52,6 +52,8 @@ class NotEnoughPopup;
 class ResourceRow;
 class RewardBurst;
 class TapProgress;
+class DoubleMoneyButton;
+class DoubleMoneyPopup;
 class SpeedButton;
 class HoldManagerButton;
 class DoubleSpeedTimer;
@@ -75,6 +77,8 @@ public:
     // Where the bottom bar slides to when the screen's controls leave: below the screen with the build
     // and upgrade buttons that stand over it (610 units high in all) and the bottom inset's margin.
     static constexpr float BOTTOM_HIDDEN_Y = -700.0f;
+    // Where the double income's button slides to, its 140 units beyond the left edge.
+    static constexpr float DOUBLE_MONEY_HIDDEN_X = -88.0f;
     // Light and strong colour of each floor type.
     static const std::array<const char*, 8> colors;
     static const std::array<const char*, 8> colorsBack;
@@ -229,6 +233,12 @@ public:
     void ShowFreeDroneCoins(glm::vec2 position, double reward) override { ShowCointText(position, reward); }
     SpeedButton& Speed() const { return *speedButton; }
     HoldManagerButton& HoldManager() const { return *holdManager; }
+    // The double income's button opens its popup through the popup queue, once while it is shown
+    // or waits; its close button hides it.
+    void ShowDoubleMoneyPopup();
+    void HideDoubleMoneyPopup();
+    DoubleMoneyButton& DoubleMoneyOffer() const { return *doubleMoneyButton; }
+    DoubleMoneyPopup& DoubleMoney() const { return *doubleMoneyPopup; }
 
     // Slides the bottom bar, the side column, the menu buttons and the height bar out of view (and in
     // again); the view button too with `withEye`.
@@ -260,6 +270,8 @@ private:
     void BindEffects(engine::GameObject& hud);
     void BindPopups(engine::GameObject& hud);
     void BindBoosts(engine::GameObject& hud);
+    // The double income's button and its popup under the popups' node (HeadsUpDisplayBoosts.cpp).
+    void BindDoubleMoney(engine::GameObject& hud, engine::GameObject& popupsRoot);
     // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
     void BindScreens(engine::GameObject& popupsRoot);
     // The shop's panel under the popups, and the counters' buttons that open it.
@@ -329,6 +341,11 @@ private:
     SpeedButton* speedButton = nullptr;
     HoldManagerButton* holdManager = nullptr;
     DoubleSpeedTimer* doubleSpeedTimer = nullptr;
+    DoubleMoneyButton* doubleMoneyButton = nullptr;
+    engine::RectTransform* doubleMoneyRect = nullptr;  // slides with the screen's controls
+    float doubleMoneyShownX = 0;                        // its place in the panel
+    DoubleMoneyPopup* doubleMoneyPopup = nullptr;
+    bool doubleMoneyAsked = false;  // the double income's popup is shown or waits in the queue
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;
     ConsentPopup* consentPopup = nullptr;
