@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Building.h"
+#include "app/PlanetMeshes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshFile.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,8 @@ namespace app {
 namespace {
 
 constexpr float PLANET_RADIUS = 150.0f;  // before the planet system's scale
+// The clouds' height over the planet: some ten floors over the building's foot at floor 300.
+constexpr float CLOUD_HEIGHT = 2.5f;
 constexpr float NEXT_PLANET_RADIUS = 150.0f;
 constexpr int ASTEROIDS = 12;
 constexpr float ROCK_SIZE = 9.0f;
@@ -61,17 +64,6 @@ engine::MeshRenderer* Show(engine::GameObject* object, std::shared_ptr<engine::M
     auto* renderer = object->AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
     renderer->castShadows = shadows;
     return renderer;
-}
-
-// A sphere whose top stands at the origin, so a planet scaled about its object stays below it. It
-// is turned so that a point of its equator is on top: from above one sees land and sea, not a pole.
-engine::MeshData PlanetBelow(float radius) {
-    engine::MeshData mesh = engine::Primitives::Sphere(radius, 96, 48);
-    auto turn = [](const glm::vec3& p) { return glm::vec3(p.x, p.z, -p.y); };
-    for (glm::vec3& p : mesh.positions) p = turn(p) - glm::vec3(0.0f, radius, 0.0f);
-    for (glm::vec3& n : mesh.normals) n = turn(n);
-    mesh.RecalculateBounds();
-    return mesh;
 }
 
 // A flat disc facing up, its texture spanning it.
@@ -151,12 +143,13 @@ game::PlanetSystem* BuildPlanetSystem(engine::Scene& scene) {
         planets->materials[name == std::string("earth") ? 0 : 1] = material;
     }
     planets->planet = scene.CreateObject("Planet", system);
-    Show(planets->planet, std::make_shared<engine::Mesh>(PlanetBelow(PLANET_RADIUS), "planet"), planets->materials[0]);
+    Show(planets->planet, std::make_shared<engine::Mesh>(PlanetMeshes::Planet(PLANET_RADIUS), "planet"), planets->materials[0]);
     planets->clouds = scene.CreateObject("Clouds", planets->planet);
     auto clouds = Made("Clouds", "clouds");
     clouds->SetTexture("_MainTex", Picture("earth_clouds"));
     clouds->SetTexture("_DetailTex", detail);
-    Show(planets->clouds, std::make_shared<engine::Mesh>(PlanetBelow(PLANET_RADIUS * 1.012f), "clouds"), clouds);
+    Show(planets->clouds, std::make_shared<engine::Mesh>(PlanetMeshes::CloudLayer(PLANET_RADIUS, CLOUD_HEIGHT), "clouds"),
+         clouds);
     planets->glow = scene.CreateObject("Glow", system);
     auto haze = Made("Haze", "glow");
     haze->SetTexture("_MainTex", Picture("haze", engine::TextureWrap::CLAMP));

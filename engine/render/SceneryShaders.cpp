@@ -109,19 +109,27 @@ void main() {
 }
 )";
 
-// The cloud layer: white cover from the picture's alpha, drifting east with "_Time", lit by the sun.
+// The cloud layer: the cover picture cut into white clouds, drifting east with "_Time". Seen from
+// afar the picture spans the planet once; close up ("_Translation" 0) it is tiled "_Tiling" times,
+// so the view below the building holds a field of clouds and not a piece of one. Lit softly: a
+// cloud's shaded side is still bright.
 const char* const CLOUDS_BODY = R"(
 uniform float _Time;
+uniform float _Translation;
+uniform float _Tiling;
 uniform sampler2D _DetailTex;
 void main() {
     vec2 uv = v_uv + vec2(_Time * 0.0015, 0.0);
-    vec4 cover = texture(_MainTex, uv);
+    float far = texture(_MainTex, uv).a;
+    float near = texture(_MainTex, uv * _Tiling + vec2(0.37, 0.61)).a;
     // Close up the cover frays into puffs, from a finer picture tiled over it.
-    float puffs = texture(_DetailTex, uv * 48.0).r;
-    float alpha = smoothstep(0.25, 0.75, cover.a * (0.55 + 0.9 * puffs));
+    float puffs = texture(_DetailTex, uv * _Tiling * 8.0).r - 0.75;
+    float cover = mix(near, far, _Translation) + 0.3 * puffs;
+    float alpha = smoothstep(0.5, 0.62, cover);
     vec3 n = normalize(v_normal);
-    vec3 lit = cover.rgb * (bs_Ambient.rgb * 0.7 + bs_LightColor.rgb * max(dot(n, -bs_LightDir), 0.0));
-    fragColor = vec4(lit, alpha * _Color.a);
+    float sun = max(dot(n, -bs_LightDir), 0.0);
+    vec3 lit = min(bs_Ambient.rgb + bs_LightColor.rgb * (0.45 + 0.55 * sun), vec3(1.0));
+    fragColor = vec4(lit * _Color.rgb, alpha * _Color.a);
 }
 )";
 
@@ -159,7 +167,8 @@ std::vector<SurfaceShaderSource> ScenerySurfaceShaders() {
           {"_AtmosphereColor", Rgba(0.4f, 0.65f, 1.0f, 0.8f)}}},
         {"PlanetLow", std::string(PLANET_LIGHT) + PLANET_LOW_BODY, BlendMode::OPAQUE, RenderQueue::GEOMETRY,
          {{"_AtmosphereColor", Rgba(0.4f, 0.65f, 1.0f, 0.8f)}}},
-        {"Clouds", CLOUDS_BODY, BlendMode::ALPHA, RenderQueue::TRANSPARENT, {{"_Time", 0.0f}}},
+        {"Clouds", CLOUDS_BODY, BlendMode::ALPHA, RenderQueue::TRANSPARENT,
+         {{"_Time", 0.0f}, {"_Translation", 0.0f}, {"_Tiling", 6.0f}}},
         {"Haze", HAZE_BODY, BlendMode::ALPHA, RenderQueue::TRANSPARENT, {}, CullMode::NONE},
         {"Stars", STARS_BODY, BlendMode::ALPHA, RenderQueue::BACKGROUND, {{"_Alpha", 1.0f}}, CullMode::NONE},
     };

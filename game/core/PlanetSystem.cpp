@@ -28,6 +28,11 @@ std::shared_ptr<engine::Material> At(const std::array<std::shared_ptr<engine::Ma
     return list[static_cast<std::size_t>(index)];
 }
 
+engine::Material* MaterialOf(const engine::GameObject* object) {
+    auto* renderer = object ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+    return renderer ? renderer->GetMaterial() : nullptr;
+}
+
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 }  // namespace
 
@@ -58,10 +63,7 @@ void PlanetSystem::ShowMoonGlow() {
 }
 
 void PlanetSystem::SetGlowColor(const engine::Color& colour) {
-    if (!glow) return;
-    if (auto* renderer = glow->GetComponent<engine::MeshRenderer>(); renderer && renderer->GetMaterial()) {
-        renderer->GetMaterial()->SetColor("_Color", colour);
-    }
+    if (engine::Material* haze = MaterialOf(glow)) haze->SetColor("_Color", colour);
 }
 
 void PlanetSystem::UpdateAll(float camY) {
@@ -73,8 +75,14 @@ void PlanetSystem::UpdateAll(float camY) {
         glow->GetTransform().SetLocalScale(glm::vec3(glm::mix(0.95f, 1.5f, Clamp01(1200.0f / camY))));
         glow->GetTransform().SetLocalPosition(glm::vec3(0.0f, glm::mix(170.0f, 80.0f, Clamp01(camY / 3000.0f)), 0.0f));
     }
+    const float translation = Clamp01((camY - 1000.0f) / 2000.0f);
+    // The clouds blend from a close field to the whole planet's cover as the planet does.
+    if (engine::Material* cover = MaterialOf(clouds)) {
+        cover->SetFloat("_Translation", translation);
+        cover->SetFloat("_Time", static_cast<float>(engine::Time::GameTime()));
+    }
     if (!material) return;
-    material->SetFloat("_Translation", Clamp01((camY - 1000.0f) / 2000.0f));
+    material->SetFloat("_Translation", translation);
     float level = std::log2(camY);
     float whole = std::floor(level);
     material->SetFloat("_TranslationDetail", level - whole);

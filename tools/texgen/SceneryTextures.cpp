@@ -97,13 +97,14 @@ Canvas Earth() {
     });
 }
 
+// The cloud cover before any threshold, wrapping both ways: the shader cuts it into clouds, and
+// tiles it finer when the planet is seen close.
 Canvas EarthClouds() {
     Noise noise(Noise::SeedOf("earth_clouds"));
     return Paint(1024, 512, [&](float u, float v) {
-        float cover = Wrapped(noise, u + 0.03f * std::sin(v * 12.0f), v, 8, 6, 1, 2.0f);
+        float cover = Wrapped(noise, u + 0.03f * std::sin(v * 2.0f * PI * 2.0f), v, 8, 6, 1);
         float bands = 0.5f + 0.5f * std::cos((v - 0.5f) * PI * 6.0f);
-        float alpha = Ramp(0.56f - 0.08f * bands, 0.8f, cover);
-        return glm::vec4(1.0f, 1.0f, 1.0f, alpha);
+        return glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(cover + 0.08f * bands, 0.0f, 1.0f));
     });
 }
 

@@ -19,6 +19,7 @@ protected:
         planets->SwitchMaterial(0);
     }
     float Scale(const engine::GameObject* object) const { return object->GetTransform().LocalScale().x; }
+    engine::Material* CloudsMaterial() const { return planets->clouds->GetComponent<engine::MeshRenderer>()->GetMaterial(); }
 
     engine::Scene scene;
     engine::Application app;
@@ -35,6 +36,9 @@ TEST_F(PlanetSystemTest, ThePlanetShrinksAndItsDetailZoomsWithTheCamerasHeight) 
     const Case cases[] = {
         // 8000 / 800 = 10 (the largest factor): 3 x (10 / 3)^2; log2 800 = 9.64.
         {800.0f, 33.3333f, 195.3125f, 97.65625f, 0.643856f, 0.0f, 1.5f, 170.0f - 90.0f * 800.0f / 3000.0f},
+        // Floor 305's camera, some 1200 above: log2 1200 = 10.2288; the clouds' close field shows.
+        {1200.0f, 3.0f * (20.0f / 9.0f) * (20.0f / 9.0f), 97.65625f, 48.828125f, 0.228819f, 0.1f, 1.5f,
+         170.0f - 90.0f * 0.4f},
         {8000.0f, 0.333333f, 24.41406f, 12.20703f, 0.965784f, 1.0f, 0.95f + 0.55f * 0.15f, 80.0f},
         {2000.0f, 3.0f * (4.0f / 3.0f) * (4.0f / 3.0f), 97.65625f, 48.82813f, 0.965784f, 0.5f, 0.95f + 0.55f * 0.6f,
          170.0f - 90.0f * 2000.0f / 3000.0f},
@@ -46,6 +50,8 @@ TEST_F(PlanetSystemTest, ThePlanetShrinksAndItsDetailZoomsWithTheCamerasHeight) 
         EXPECT_NEAR(planets->material->GetFloat("_Level2"), c.level2, 1e-3f) << c.camY;
         EXPECT_NEAR(planets->material->GetFloat("_TranslationDetail"), c.detail, 1e-4f) << c.camY;
         EXPECT_NEAR(planets->material->GetFloat("_Translation"), c.translation, 1e-5f) << c.camY;
+        // The clouds blend from their close field to the whole cover with the planet.
+        EXPECT_NEAR(CloudsMaterial()->GetFloat("_Translation"), c.translation, 1e-5f) << c.camY;
         EXPECT_NEAR(Scale(planets->glow), c.glowScale, 1e-4f) << c.camY;
         EXPECT_NEAR(planets->glow->GetTransform().LocalPosition().y, c.glowY, 1e-3f) << c.camY;
     }
