@@ -7,6 +7,7 @@
 #include "game/construction/Sequence.h"
 #include "tests/game/construction/SequenceFixture.h"
 #include "tests/support/BuildingLines.h"
+#include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -177,6 +178,52 @@ TEST(SequenceScrollTest, AHistoryFloorIsBakedAsBuildingBakedItAndOnlyOnce) {
     EXPECT_EQ(f.world.calls.size(), 1u);
     f.sequence.MinusOneChild();
     EXPECT_EQ(f.sequence.lowestLevel, 4);
+}
+
+// A box `rows` high: tiles, a wall ring up to the ceiling, the ceiling on the top row.
+Floor Tower(int rows) {
+    Floor tower = SequenceFixture::Slab({4, rows, 4});
+    for (int x = 0; x < 4; ++x) {
+        for (int z = 0; z < 4; ++z) {
+            tower.layout.ceiling.push_back(SequenceFixture::Cell(SequenceFixture::TILE, x, rows - 1, z));
+            if (x != 0 && z != 0 && x != 3 && z != 3) continue;
+            for (int y = 1; y < rows - 1; ++y) tower.layout.outerWalls.push_back(SequenceFixture::Cell(SequenceFixture::WALL, x, y, z));
+        }
+    }
+    return tower;
+}
+
+// A step clears the rows of the taller of its two floors and two more. Floors up to 38 rows stay
+// within the window's 40; a taller one (the layout format allows 40) asks for rows beyond it,
+// which are cut to the window with a warning: the step neither writes past the window nor loses a
+// row, and the way back up restores the floor under construction.
+TEST(SequenceScrollTest, TheClearOfAStepIsCutToTheWindowForTheTallestFloors) {
+    struct Case {
+        int rows;
+        bool beyondTheWindow;
+    } cases[] = {{20, false}, {38, false}, {39, true}, {40, true}};
+    for (const Case& c : cases) {
+        tests::LogCapture log;
+        SequenceFixture f;
+        f.AddLayout("tower", Tower(c.rows));
+        f.StartLocation();
+        for (int i = 0; i < 3; ++i) f.Queue("tower");
+        for (int built = 0; built < 3; ++built) {
+            f.EmitUntil([](const BlockInfo& b) { return (b.mask & BlockOrderMask::LAST) != 0; });
+        }
+        for (int i = 0; i < 20; ++i) f.Emit();
+        const std::vector<std::string> built = Cells(f.sequence);
+        const int top = static_cast<int>(f.sequence.floorsHistory.size()) - 1;
+        const int position = f.sequence.index;
+        Down(f, top - 1);
+        Down(f, top - 2);
+        Up(f, top - 1);
+        Return(f, top, position);
+        const std::vector<std::string> back = Cells(f.sequence);
+        EXPECT_EQ(back, built) << c.rows << " rows" << tests::Difference(built, back);
+        const std::string cut = "rows 0 to " + std::to_string(c.rows + 2) + " asked to be cleared; the window has 40";
+        EXPECT_EQ(log.Contains(engine::LogLevel::WARNING, cut), c.beyondTheWindow) << c.rows << " rows";
+    }
 }
 
 }  // namespace
