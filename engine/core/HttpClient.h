@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -47,13 +48,17 @@ struct HttpResponse {
 // Asynchronous HTTP over libcurl. Requests run one after another on the client's own worker thread;
 // each completion callback is posted to the main-thread queue given at construction, so game code
 // only ever sees results on the main thread. TLS certificates and host names are always verified.
-// Destroying the client aborts the request in flight and drops queued ones (their callbacks never run).
+// Destroying the client (the game quitting) first lets what is queued go out, the last score report
+// after a floor among them, for at most `drainLimit`; then it aborts the request in flight, drops
+// the rest and says in the log how many were lost. Callbacks never run after destruction.
 class HttpClient {
 public:
     using Callback = std::function<void(HttpResponse)>;
+    static constexpr std::chrono::milliseconds DEFAULT_DRAIN_LIMIT{2000};
 
-    // A client delivering results through `queue`.
-    explicit HttpClient(MainThreadQueue& queue = MainThreadQueue::Main());
+    // A client delivering results through `queue`, draining for at most `drainLimit` when destroyed.
+    explicit HttpClient(MainThreadQueue& queue = MainThreadQueue::Main(),
+                        std::chrono::milliseconds drainLimit = DEFAULT_DRAIN_LIMIT);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -78,6 +83,8 @@ private:
     static void InitLibrary();
 
     MainThreadQueue& queue;
+    std::chrono::milliseconds drainLimit;
+    std::shared_ptr<std::atomic<bool>> closed;  // set first thing when the client is destroyed
     std::shared_ptr<HttpAbort> aborting;
     std::unique_ptr<SerialExecutor> worker;
 };

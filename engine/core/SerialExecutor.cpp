@@ -29,6 +29,12 @@ void SerialExecutor::WaitIdle() {
     idle.wait(lock, [this] { return jobs.empty() && !running; });
 }
 
+std::size_t SerialExecutor::WaitIdleFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    idle.wait_for(lock, limit, [this] { return jobs.empty() && !running; });
+    return jobs.size() + (running ? 1 : 0);
+}
+
 bool SerialExecutor::IsIdle() const {
     std::lock_guard lock(mutex);
     return jobs.empty() && !running;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -57,6 +59,8 @@ public:
     void SetErrorHandler(std::function<void(std::exception_ptr)> handler);
     // Blocks until every job posted so far has finished (never call it from one of the jobs).
     void WaitIdle();
+    // The same for at most `limit`; returns the jobs not finished by then (queued or running).
+    std::size_t WaitIdleFor(std::chrono::milliseconds limit);
     // Runs the jobs already posted, then stops the worker; later calls do nothing.
     void Shutdown();
     // True while no job is queued or running.

@@ -1,13 +1,16 @@
 #include "engine/core/HttpClient.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/SilentServer.h"
 
@@ -39,6 +42,11 @@ protected:
         s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             res.set_content("late", "text/plain");
+        });
+        s.Post("/score", [this](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ++scoresReceived;
+            res.set_content("ok", "text/plain");
         });
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(4096, 'x'), "text/plain");
@@ -72,6 +80,7 @@ protected:
     MainThreadQueue queue;
     HttpClient client{queue};
     std::string receivedBody, receivedDevice, receivedType;
+    std::atomic<int> scoresReceived{0};
 };
 
 } // namespace
@@ -181,26 +190,48 @@ TEST_F(HttpClientTest, ATimeoutOfZeroOrLessIsRefusedAndLaterRequestsStillRun) {
     EXPECT_EQ(silent.Connections(), 0);
 }
 
-// The client is destroyed while its request has been waiting a while for the answer of a silent
-// server: the request is dropped at once (libcurl's own wait lasts up to a second) and its
-// connection closed.
-TEST_F(HttpClientTest, DestroyingTheClientStopsTheRequestInFlightAtOnce) {
-    tests::SilentServer silent;
+// The game quits right after a floor: the reports it queued last still go out (one after another,
+// each taking a while to be answered) before the client is gone, and nothing is said to be lost.
+// Their callbacks do not run: no frame will deliver them.
+TEST_F(HttpClientTest, ClosingTheClientSendsWhatIsQueuedFirst) {
+    tests::LogCapture log;
     MainThreadQueue ownQueue;
-    auto doomed = std::make_unique<HttpClient>(ownQueue);
+    auto closing = std::make_unique<HttpClient>(ownQueue, std::chrono::milliseconds(2000));
+    bool answered = false;
+    for (int i = 0; i < 3; ++i) closing->Post(server.Url("/score"), {'4', '2'}, {}, [&](HttpResponse) { answered = true; });
+    closing.reset();
+    EXPECT_EQ(scoresReceived.load(), 3);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::WARNING, "dropped"));
+    ownQueue.RunPending();
+    EXPECT_FALSE(answered);
+}
+
+// A server that never answers cannot hold the quit: at the drain's limit the request in flight is
+// stopped at once (not at its own 60 s timeout), its connection closed, the one behind it dropped
+// unsent, and the log says two were lost.
+TEST_F(HttpClientTest, ClosingTheClientStopsWhatTheDrainCannotFinishAtItsLimit) {
+    tests::SilentServer silent;
+    tests::LogCapture log;
+    MainThreadQueue ownQueue;
+    constexpr auto LIMIT = std::chrono::milliseconds(300);
+    auto doomed = std::make_unique<HttpClient>(ownQueue, LIMIT);
     HttpRequest request;
     request.url = silent.Url("/time.php");
     request.timeout = std::chrono::seconds(60);
     bool answered = false;
     doomed->Send(request, [&](HttpResponse) { answered = true; });
+    doomed->Send(request, [&](HttpResponse) { answered = true; });
     ASSERT_TRUE(silent.WaitForRequests(1, std::chrono::seconds(5)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto before = std::chrono::steady_clock::now();
     doomed.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(took, LIMIT);
+    EXPECT_LT(took, LIMIT + std::chrono::milliseconds(500));
     EXPECT_TRUE(silent.WaitForPeersToClose(std::chrono::seconds(5)));
+    EXPECT_EQ(silent.Connections(), 1) << "the second request is never sent";
     ownQueue.RunPending();
     EXPECT_FALSE(answered);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "2 request(s) not done 300 ms after the client was closed; dropped"));
 }
 
 TEST_F(HttpClientTest, ResultsWaitForTheMainThreadQueue) {

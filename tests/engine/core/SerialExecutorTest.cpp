@@ -1,6 +1,7 @@
 #include "engine/core/SerialExecutor.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -125,4 +126,18 @@ TEST(SerialExecutorShutdown, DrainsQueuedJobsThenRefusesNewOnes) {
         for (int i = 0; i < 50; ++i) executor.Post([&] { ++done; });
     } // the destructor drains as well
     EXPECT_EQ(done.load(), 100);
+}
+
+// A bounded wait reports how many jobs its limit left behind: the running one counts with those
+// queued behind it; once they ran, nothing is left.
+TEST(SerialExecutorShutdown, ABoundedWaitCountsTheJobsItsLimitLeft) {
+    SerialExecutor executor("bounded");
+    std::atomic<bool> open{false};
+    executor.Post([&] {
+        while (!open) std::this_thread::yield();
+    });
+    for (int i = 0; i < 2; ++i) executor.Post([] {});
+    EXPECT_EQ(executor.WaitIdleFor(std::chrono::milliseconds(50)), 3u);
+    open = true;
+    EXPECT_EQ(executor.WaitIdleFor(std::chrono::seconds(30)), 0u);
 }
