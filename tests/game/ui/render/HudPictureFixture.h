@@ -35,6 +35,7 @@
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/ForgetTheRun.h"
 #include "tests/support/ReferencePicture.h"
+#include "tests/support/SystemLocale.h"
 #include "tests/support/TempFolder.h"
 
 namespace testing_support {
@@ -70,9 +71,8 @@ protected:
         engine::Resources::SetRoot(BS_RESOURCE_DIR);
         engine::Random::Shared().Seed(11);
         engine::DataPath::SetOverride(dataFolder.Path());
-        // The platform reads the device's language from the locale (SDL puts LANG first).
-        if (const char* lang = std::getenv("LANG")) savedLang = lang;
-        setenv("LANG", shot.locale, 1);
+        // The platform reads the device's language from the locale.
+        locale.emplace(shot.locale);
         platform = std::make_unique<engine::SdlPlatform>(PictureWindow("hud pictures", shot.width, shot.height));
         engine::Platform::SetCurrent(platform.get());
         engine::AudioDevice::SetCurrent(audio.get());
@@ -104,8 +104,7 @@ protected:
         tests::ForgetTheRun();
         engine::DataPath::SetOverride({});
         unsetenv("BRICKSPIRE_SAFE_AREA");
-        if (savedLang) setenv("LANG", savedLang->c_str(), 1);
-        else unsetenv("LANG");
+        locale.reset();
     }
 
     game::HeadsUpDisplay& Hud() const { return *dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui); }
@@ -167,7 +166,7 @@ protected:
     std::unique_ptr<engine::Application> application;
     bool draw = true;  // the first frames draw, so what is made once in the first one is made
     bool interfaceOnly = false;
-    std::optional<std::string> savedLang;
+    std::optional<tests::SystemLocale> locale;
 };
 
 }  // namespace testing_support

@@ -2,15 +2,19 @@
 // tall phone with a notch, played with a finger from the first frame:
 // the tutorial's first step and its arrow, a floor being built with its coins floating up, the lines of a built
 // floor, the toast of a full build queue and a burst of coins flying to the counter; and the
-// screens it opens: the loading screen, the settings, the shop and the offline earnings offer.
-// Compared with reviewed references.
+// screens it opens: the loading screen, the settings, the shop, the offline earnings offer and the
+// milestone and landmark popups, in English and in Russian (the longest texts). Compared with
+// reviewed references.
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "game/core/Landmark.h"
 #include "game/core/LevelsController.h"
+#include "game/core/Milestones.h"
 #include "game/foundation/Controller.h"
 #include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/MilestoneLandmarkPopup.h"
 #include "game/ui/OfflineProgress.h"
 #include "game/ui/PullCoinType.h"
 #include "game/ui/SettingsPopup.h"
@@ -59,9 +63,12 @@ TEST_P(HudPictures, ANewGameFromItsFirstFrameThroughItsFirstFloor) {
     Expect("reward_burst");
 }
 
-// The screens the display opens over the game: the loading screen with its block, the settings,
-// the shop, a milestone's popup and the offline earnings offer, each settled after its motion.
-TEST_P(HudPictures, TheLoadingScreenTheShopAndThePopupsOverTheGame) {
+// The screens the display opens over the game, in each language: the loading screen with its
+// block, the settings, the shop, the offline earnings offer and the popups of a milestone and of a
+// landmark, each settled after its motion.
+class HudScreens : public HudPictures {};
+
+TEST_P(HudScreens, TheLoadingScreenTheShopAndThePopupsOverTheGame) {
     Frames(2);
     draw = false;
     // A player past the tutorial: its teacher stands over none of these.
@@ -91,9 +98,28 @@ TEST_P(HudPictures, TheLoadingScreenTheShopAndThePopupsOverTheGame) {
     Seconds(1.5);
     ASSERT_TRUE(Hud().Offline().IsShown());
     Expect("offline_popup");
+    Hud().HideOfflineProgress();
+    Seconds(1.0);
+
+    // Their motions (the rise, the picture's greeting) end within 1.6 s of the showing.
+    Hud().ShowMilestoneLandmarkPopup(game::Milestones::Table()[0][0], [](glm::vec2) {});
+    Seconds(2.0);
+    ASSERT_TRUE(Hud().MilestonePopup().IsShown());
+    Expect("milestone_popup");
+    Hud().MilestonePopup().PopupClosed();
+    Seconds(1.0);
+
+    Hud().ShowMilestoneLandmarkPopup(game::Landmark::All()[0][4], [](glm::vec2) {});
+    Seconds(2.0);
+    ASSERT_TRUE(Hud().MilestonePopup().IsShown());
+    Expect("landmark_popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudPictures, ::testing::ValuesIn(testing_support::HUD_SCREENS_ENGLISH),
+                         testing_support::HudShotName);
+INSTANTIATE_TEST_SUITE_P(Screens, HudScreens, ::testing::ValuesIn(testing_support::HUD_SCREENS_ENGLISH),
+                         testing_support::HudShotName);
+INSTANTIATE_TEST_SUITE_P(Russian, HudScreens, ::testing::ValuesIn(testing_support::HUD_SCREENS_RUSSIAN),
                          testing_support::HudShotName);
 
 }  // namespace
