@@ -9,7 +9,11 @@ HeadlessPlatform::HeadlessPlatform(int width, int height, std::string language)
     : width(width),
       height(height),
       insets(SafeAreaInsetsFromEnvironment()),
-      language(language.empty() ? engine::SystemLanguage() : std::move(language)) {}
+      language(std::move(language)) {}
+
+std::string HeadlessPlatform::SystemLanguage() const {
+  return language.empty() ? engine::SystemLanguage() : language;
+}
 
 void HeadlessPlatform::ScreenSize(int& w, int& h) const {
   w = width;

@@ -13,7 +13,8 @@ namespace engine {
 class HeadlessPlatform : public Platform {
  public:
   // A screen of the given pixel size whose safe area honours BRICKSPIRE_SAFE_AREA; `language`
-  // stands for the system language (the real one when empty).
+  // stands for the system language (when empty, the real one as the locale says at each ask, as a
+  // device whose language is changed between two runs of the game).
   explicit HeadlessPlatform(int width = 540, int height = 960, std::string language = "");
 
   void PollEvents(Application&) override {}
@@ -23,7 +24,7 @@ class HeadlessPlatform : public Platform {
   bool SetClipboardText(const std::string& text) override;
   bool OpenUrl(const std::string& url) override;
   void ShowMessageBox(const std::string& title, const std::string& message) override;
-  std::string SystemLanguage() const override { return language; }
+  std::string SystemLanguage() const override;
 
   // Links that OpenUrl accepted, in order.
   std::vector<std::string> OpenedUrls() const;

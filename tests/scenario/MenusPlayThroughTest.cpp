@@ -1,7 +1,7 @@
 // The menus played with a finger only, by the player scripts that also make their pictures
 // (tests/scenario/scripts/menus*.txt), from a game a while in: the build menu unlocks a type and
 // queues floors, the upgrade menu upgrades and evolves a type, the fast-build bar fills the strip;
-// the settings and the shop are changed and used, and kept across a restart.
+// the settings and the shop are changed and used, and kept across a restart in another language.
 // The script checks what the screen shows at each step; this checks what the game made of it.
 #include <gtest/gtest.h>
 
@@ -15,8 +15,10 @@
 #include "game/core/LevelsController.h"
 #include "game/core/LocalSettings.h"
 #include "game/core/TypeFloor.h"
+#include "game/foundation/Localization.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/SavedGame.h"
+#include "tests/support/SystemLocale.h"
 
 namespace {
 
@@ -24,12 +26,18 @@ class MenusPlayThrough : public tests::SavedGame {
 protected:
     MenusPlayThrough() : SavedGame("menus_save.json") {}
 
+    std::string Text(const std::string& path) const {
+        engine::GameObject* part = Hud().Root().Find(path);
+        return part ? part->GetComponent<engine::Text>()->GetText() : "(no " + path + ")";
+    }
     int Count(const std::string& prefix) const {
         int found = 0;
         for (const std::string& event : analytics.events) found += event.rfind(prefix, 0) == 0;
         return found;
     }
 
+    // The scripts read the screen's texts in English: the device speaks it until a test says otherwise.
+    tests::SystemLocale english{"en_US.UTF-8"};
     game::FakeAnalytics analytics;
 };
 
@@ -58,33 +66,38 @@ TEST_F(MenusPlayThrough, TheBuildAndUpgradeMenusAndTheFastBuildBarPlayedWithAFin
 
 namespace {
 
-// The other half, by menus_shop.txt: the settings' sound off and quality down, and a coin pack
-// bought in the shop for 10 of the 50 gems; closed and opened again on the same data folder, the
-// game still has the gems left, the coins bought and the settings as set.
-TEST_F(MenusPlayThrough, TheSettingsAndAShopPackChosenWithAFingerAreThereAfterARestart) {
+// The other half, by menus_shop.txt: the settings' sound off and quality down, a coin pack bought
+// in the shop for 10 of the 50 gems and the shop's free gems for a video watched to its end. The
+// game is closed and opened again on the same data folder on a device now set to Russian: it
+// speaks Russian and still has the gems, the coins bought and the settings as set.
+TEST_F(MenusPlayThrough, TheSettingsAndTheShopUsedWithAFingerAreThereAfterARestartInRussian) {
     ASSERT_EQ(game::Controller::game->Hard(), 50);
     const double before = Levels().points;
     Play("menus_shop.txt", 60);
-
     EXPECT_EQ(Count("shop_opened: MAIN"), 1);
     EXPECT_EQ(Count("bought_instant_coins:"), 1);
-    EXPECT_EQ(game::Controller::game->Hard(), 40);
+    EXPECT_EQ(game::Controller::game->Hard(), 50 - 10 + game::LevelsController::FREE_GEMS)
+        << "the pack took 10 gems and the video gave the free ones, once";
     const double pack = Levels().instantCoins[0];
     EXPECT_GE(Levels().points, before + pack);
     EXPECT_FALSE(game::LocalSettings::Get().Sound());
     EXPECT_EQ(game::LocalSettings::Get().Quality(), 0);
 
+    tests::SystemLocale russian("ru_RU.UTF-8");
     Restart();
-    EXPECT_EQ(game::Controller::game->Hard(), 40) << "the gems paid stay paid";
+    EXPECT_EQ(game::Controller::localization->language, game::Localization::Lang::RUSSIAN);
+    EXPECT_EQ(game::Controller::game->Hard(), 45) << "the gems paid and given were saved";
     EXPECT_GE(Levels().points, before + pack) << "the coins bought were saved";
     engine::Preferences stored(engine::DataPath::Persistent() / "preferences.json");
     EXPECT_EQ(stored.GetInt(game::LocalSettings::SOUND, -1), 0);
     EXPECT_EQ(stored.GetInt(game::LocalSettings::QUALITY, -1), 0);
+    EXPECT_FALSE(game::LocalSettings::Get().Sound());
+    EXPECT_EQ(game::LocalSettings::Get().Quality(), 0);
+
     Tap("SafeArea/Settings");
     Frames(20);
-    EXPECT_NE(Hud().Root().Find("Popups/SettingsPopup/Toggles/Sound/Label")->GetComponent<engine::Text>()->GetText().find("Off"),
-              std::string::npos)
-        << "the reopened settings show the sound off";
+    EXPECT_EQ(Text("Popups/SettingsPopup/Toggles/Sound/Label"), "Звук\nВыкл.") << "the sound off, in Russian";
+    EXPECT_EQ(Text("Popups/SettingsPopup/Quality/Label"), "Графика: низкая") << "the quality low, in Russian";
 }
 
 }  // namespace
