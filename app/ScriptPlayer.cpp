@@ -100,8 +100,11 @@ bool ScriptPlayer::Play(const PlayerScript::Step& step) {
             blocked_ = 2;
             return false;
         case Kind::SCREENSHOT:
+            // The frame is drawn with what the steps before made of it; the next step waits for
+            // the next frame, or a tap after the picture would already show its button pressed.
             screenshot_ = step.text;
-            return true;
+            blocked_ = 1;
+            return false;
         case Kind::EXPECT:
         case Kind::EXPECT_NOT:
         case Kind::EXPECT_TEXT:

@@ -157,6 +157,22 @@ TEST_F(ScriptPlayerTest, AKeyIsDownForOneFrame) {
     EXPECT_EQ(downFrames, 2);
 }
 
+// The picture is of what the steps before it made: the step after it acts only in the next frame,
+// so a tap that follows does not show its button pressed in the picture.
+TEST_F(ScriptPlayerTest, AScreenshotIsTakenBeforeTheNextStepActs) {
+    app::ScriptPlayer player(PlayerScript::Parse("wait 0.1\nscreenshot shot.png\ntap Hud/Build", "play.txt"), scene,
+                             1.0 / 60.0);
+    app.SetPollHook([&] { player.Advance(); });
+    std::vector<bool> pressedInShots;
+    for (int frame = 0; frame < 60 && !player.Done(); ++frame) {
+        app.RunFrame(1.0 / 60.0);
+        if (player.TakeScreenshot()) pressedInShots.push_back(button->IsPressed());
+    }
+    app.SetPollHook(nullptr);
+    EXPECT_EQ(pressedInShots, std::vector<bool>{false}) << "one picture, with the button not yet pressed";
+    EXPECT_EQ(clicks, 1) << "the tap after the picture was played";
+}
+
 TEST_F(ScriptPlayerTest, StepsThatCannotBePlayedStopTheScriptNamingTheLine) {
     scene.Find("Coins")->SetActive(false);
     EXPECT_EQ(PlayError("tap Hud/Nothing"), "play.txt:1: no node 'Hud/Nothing'");
@@ -186,7 +202,8 @@ TEST(ScriptedRun, AHeadlessGamePlaysTheScriptAndEndsWithIt) {
     EXPECT_NE(printed.find("screenshot shot.png skipped: --headless draws no pixels"), std::string::npos) << printed;
     size_t at = printed.find("\"frames\":");
     ASSERT_NE(at, std::string::npos) << printed;
-    EXPECT_NEAR(std::stoi(printed.substr(at + 9)), 60 * 5, 4) << "the run ends with the script's five seconds";
+    EXPECT_NEAR(std::stoi(printed.substr(at + 9)), 60 * 5 + 5, 2)
+        << "the run ends with the script's five seconds and the frames of its key, its lift and its picture";
     EXPECT_EQ(printed.find("\"floors\":0,"), std::string::npos) << "the key queued a floor and the hold built it: " << printed;
 }
 
