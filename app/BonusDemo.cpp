@@ -103,6 +103,8 @@ void BonusDemo::Play() {
         overlay->ShowHoldManager([] { engine::Log::Info("The hold manager was taken"); });
     } else if (scene == "boosts") {
         PlayBoosts(levels);
+    } else if (scene == "challenge") {
+        levels.StartTapChallenge();
     }
 }
 

@@ -119,8 +119,10 @@ const game::InterfaceHits& InterfaceScene::Build(engine::Scene& scene) {
     engine::GameObject* canvas = MakeCanvas(scene, "HudCanvas", 0);
     auto* display = scene.CreateObject("HeadsUpDisplay")->AddComponent<game::HeadsUpDisplay>();
     display->Build(*canvas);
-    // The characters menu dresses a person's and a cat's figure in the selected character's skin.
+    // The characters menu dresses a person's and a cat's figure in the selected character's skin, and
+    // so does the card of a won tap challenge.
     display->SetCharacterFigures(CharacterModels::Figure(scene, "human", nullptr), CharacterModels::Figure(scene, "cat", nullptr));
+    display->SetChallengeFigures(CharacterModels::Figure(scene, "human", nullptr), CharacterModels::Figure(scene, "cat", nullptr));
     BuildOverlay(scene);
     return *hits;
 }

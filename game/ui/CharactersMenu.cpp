@@ -1,16 +1,7 @@
 #include "game/ui/CharactersMenu.h"
 
-#include <cmath>
-
-#include <glm/trigonometric.hpp>
-
-#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/LayerTable.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,22 +17,12 @@
 #include "game/ui/CharacterTile.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/MenuParts.h"
-#include "game/ui/PreviewCamera.h"
 
 namespace game {
 namespace {
 
-// The preview's camera stands far from the world and from the upgrade menu's blocks, and draws
-// only its own layer; the figure stands before it, turned a little towards the screen's middle.
+// The preview's camera stands far from the world and from the upgrade menu's blocks.
 constexpr glm::vec3 RIG_PLACE{0, -3000, 0};
-constexpr glm::vec3 FIGURE_PLACE{0, -1.05f, 6};
-constexpr glm::vec3 FIGURE_TURN{0, 200, 0};
-constexpr float FIELD_OF_VIEW = 24;
-// A cat is a third of a person's height: it is shown larger so that it fills the picture too.
-constexpr float CAT_SCALE = 2.2f;
-
-// The game data names its cats by their figure ("mesh": "cat"); a name starting with "cat" counts too.
-bool IsCat(const CharacterInfo& info) { return info.mesh == "cat" || info.name.rfind("cat", 0) == 0; }
 
 }  // namespace
 
@@ -63,34 +44,10 @@ CharactersMenu& CharactersMenu::Bind(engine::GameObject& panel, engine::GameObje
     return *menu;
 }
 
-void CharactersMenu::MakeRig() {
-    engine::Scene& scene = GetScene();
-    int layer = engine::LayerTable::Main().RequireLayer(PREVIEW_LAYER);
-    characterRendering = scene.CreateObject("CharacterPreview");
-    characterRendering->GetTransform().SetPosition(RIG_PLACE);
-    characterRendering->GetTransform().SetLocalEulerAngles({0, 180, 0});
-    texture = std::make_shared<engine::RenderTexture>(PREVIEW_SIZE, PREVIEW_SIZE, 24);
-    AddPreviewCamera(*characterRendering, texture, layer, FIELD_OF_VIEW);
-    preview->renderTexture = texture;
-    characterRendering->SetActive(false);
-}
+void CharactersMenu::MakeRig() { figures.Make(GetScene(), "CharacterPreview", RIG_PLACE, *preview); }
 
 void CharactersMenu::SetFigures(engine::GameObject* human, engine::GameObject* catFigure) {
-    int layer = engine::LayerTable::Main().RequireLayer(PREVIEW_LAYER);
-    npc = human;
-    cat = catFigure;
-    for (engine::GameObject* figure : {npc, cat}) {
-        if (!figure) continue;
-        figure->SetParent(characterRendering, false);
-        figure->GetTransform().SetLocalPosition(FIGURE_PLACE);
-        figure->GetTransform().SetLocalEulerAngles(FIGURE_TURN);
-        figure->SetLayerRecursively(layer);
-        figure->SetActive(false);
-    }
-    if (cat) cat->GetTransform().SetLocalScale(glm::vec3(CAT_SCALE));
-    npcSkin = npc ? npc->GetComponentsInChildren<engine::MeshRenderer>(true) : std::vector<engine::MeshRenderer*>{};
-    catSkin = cat ? cat->GetComponentsInChildren<engine::MeshRenderer>(true) : std::vector<engine::MeshRenderer*>{};
-    catAnimator = cat ? cat->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    figures.SetFigures(human, catFigure);
 }
 
 void CharactersMenu::Show() { GetGameObject().SetActive(true); }
@@ -142,25 +99,12 @@ void CharactersMenu::OnEnable() {
     const CharacterMenuTile* again = lastSelectedTile ? lastSelectedTile : &tiles.front();
     lastSelectedTile = nullptr;
     Click(*again);
-    TurnToTheSun();
-    characterRendering->SetActive(true);
-}
-
-// The scene has one sun for every camera. The rig turns so that its camera looks the way the sun
-// shines: the light comes over the camera's shoulder and falls on the figure's face.
-void CharactersMenu::TurnToTheSun() {
-    for (engine::Light* light : GetScene().FindObjectsOfType<engine::Light>()) {
-        if (!light->IsActiveAndEnabled()) continue;
-        glm::vec3 along = light->GetTransform().Forward();
-        if (std::abs(along.x) + std::abs(along.z) < 1e-4f) return;  // straight down: any turn serves
-        characterRendering->GetTransform().SetLocalEulerAngles({0, glm::degrees(std::atan2(along.x, along.z)), 0});
-        return;
-    }
+    figures.SetActive(true);
 }
 
 void CharactersMenu::OnDisable() {
     if (lastSelectedTile) lastSelectedTile->tile->Deselect();
-    characterRendering->SetActive(false);
+    figures.SetActive(false);
 }
 
 void CharactersMenu::Refresh() {
@@ -200,19 +144,11 @@ void CharactersMenu::Click(const CharacterMenuTile& tile) {
     ShowFigure(info, owned != nullptr);
 }
 
-// A cat sits down when it takes the place of a person; another cat keeps the pose.
+// The figure in greys until the player has the character, its shadow by the figure's kind.
 void CharactersMenu::ShowFigure(const CharacterInfo& info, bool owned) {
-    bool isCat = IsCat(info);
-    engine::GameObject* shown = isCat ? cat : npc;
-    engine::GameObject* other = isCat ? npc : cat;
-    if (shown && !shown->ActiveSelf()) {
-        if (other) other->SetActive(false);
-        shown->SetActive(true);
-        if (isCat && catAnimator) catAnimator->SetTrigger(SITTING);
-    }
-    figureKind = isCat ? NpcType::CAT : NpcType::HUMAN;
+    figureKind = figures.Show(info, !owned);
     figureGrey = !owned;
-    if (shown && Controller::skins) Extensions::SetSkin(isCat ? catSkin : npcSkin, figureKind, info.name, !owned, false);
+    bool isCat = figureKind == NpcType::CAT;
     const ShadowPlace& place = isCat ? CAT_SHADOW : HUMAN_SHADOW;
     auto* shadowRect = shadow->GetComponent<engine::RectTransform>();
     shadowRect->SetAnchoredPosition(place.position);

@@ -9,15 +9,13 @@
 
 #include "engine/core/Component.h"
 #include "game/scene/SkinsController.h"
+#include "game/ui/FigurePreview.h"
 
 namespace engine {
-class Animator;
 class Button;
 class Camera;
 class GameObject;
-class MeshRenderer;
 class RectTransform;
-class RenderTexture;
 struct Sprite;
 class Text;
 class UiImage;
@@ -37,9 +35,8 @@ public:
     static constexpr int COLUMNS = 4;
     static constexpr float TILE_HEIGHT = 335;
     static constexpr float RANK_STEP = 26;  // a rank badge's star is twice this wide
-    static constexpr int PREVIEW_SIZE = 512;
-    static constexpr const char* PREVIEW_LAYER = "CharacterPreview";
-    static constexpr const char* SITTING = "Sitting";
+    static constexpr const char* PREVIEW_LAYER = FigurePreview::LAYER;
+    static constexpr const char* SITTING = FigurePreview::SITTING;
 
     struct CharacterMenuTile {
         std::shared_ptr<const CharacterInfo> info;
@@ -86,9 +83,9 @@ public:
     const std::vector<CharacterMenuTile>& Tiles() const { return tiles; }
     const CharacterMenuTile* Selected() const { return lastSelectedTile; }
     bool IsInit() const { return isInit; }
-    engine::GameObject* Human() const { return npc; }
-    engine::GameObject* Cat() const { return cat; }
-    engine::GameObject* Rendering() const { return characterRendering; }
+    engine::GameObject* Human() const { return figures.Human(); }
+    engine::GameObject* Cat() const { return figures.Cat(); }
+    engine::GameObject* Rendering() const { return figures.Rendering(); }
     NpcType FigureKind() const { return figureKind; }
     bool IsFigureGrey() const { return figureGrey; }
 
@@ -100,17 +97,10 @@ private:
     void Refresh();
     void ShowFigure(const CharacterInfo& info, bool owned);
     void MakeRig();
-    void TurnToTheSun();
     // The owned character of that name, or null.
     static const struct Character* Owned(const std::string& name);
 
-    engine::GameObject* npc = nullptr;
-    engine::GameObject* cat = nullptr;
-    engine::GameObject* characterRendering = nullptr;  // the preview's camera and figures
-    std::vector<engine::MeshRenderer*> npcSkin;
-    std::vector<engine::MeshRenderer*> catSkin;
-    engine::Animator* catAnimator = nullptr;
-    std::shared_ptr<engine::RenderTexture> texture;
+    FigurePreview figures;
     std::vector<CharacterMenuTile> tiles;
     const CharacterMenuTile* lastSelectedTile = nullptr;
     bool isInit = false;

@@ -298,6 +298,7 @@ void HeadsUpDisplay::BindPopups(engine::GameObject& hud) {
     popups.hideDimmer = [darker] { darker->Hide(); };
     BindScreens(Node(hud, "Popups"));
     BindDoubleMoney(hud, Node(hud, "Popups"));
+    BindTapChallenge(Node(hud, "Popups"));
 }
 
 // The buttons are spread evenly over the bottom bar, 40 units in from each side.

@@ -54,6 +54,7 @@ class RewardBurst;
 class TapProgress;
 class DoubleMoneyButton;
 class DoubleMoneyPopup;
+class TapChallengePopup;
 class SpeedButton;
 class HoldManagerButton;
 class DoubleSpeedTimer;
@@ -119,6 +120,9 @@ public:
     CharactersMenu& Characters() const { return *charactersMenu; }
     // The person's and the cat's figures that the characters menu dresses, made by the scene.
     void SetCharacterFigures(engine::GameObject* human, engine::GameObject* cat);
+    // Two more, for the card of the tap challenge's end.
+    void SetChallengeFigures(engine::GameObject* human, engine::GameObject* cat);
+    TapChallengePopup& TapChallenge() const { return *tapChallengePopup; }
     // The build menu's rows show the floor types' rendered pictures.
     void UseFloorPreviews(const FloorPreviews* previews);
     const CounterText& Coins() const { return *counter; }
@@ -272,6 +276,8 @@ private:
     void BindBoosts(engine::GameObject& hud);
     // The double income's button and its popup under the popups' node (HeadsUpDisplayBoosts.cpp).
     void BindDoubleMoney(engine::GameObject& hud, engine::GameObject& popupsRoot);
+    // The tap challenge's end popup under the popups' node (HeadsUpDisplayPopups.cpp).
+    void BindTapChallenge(engine::GameObject& popupsRoot);
     // Builds the menus' popups under the popups' node (HeadsUpDisplayScreens.cpp).
     void BindScreens(engine::GameObject& popupsRoot);
     // The shop's panel under the popups, and the counters' buttons that open it.
@@ -345,6 +351,7 @@ private:
     engine::RectTransform* doubleMoneyRect = nullptr;  // slides with the screen's controls
     float doubleMoneyShownX = 0;                        // its place in the panel
     DoubleMoneyPopup* doubleMoneyPopup = nullptr;
+    TapChallengePopup* tapChallengePopup = nullptr;
     bool doubleMoneyAsked = false;  // the double income's popup is shown or waits in the queue
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;

@@ -1,5 +1,6 @@
-// The plain popups of the heads-up display's modal queue (the tap challenge's end, the odd floor)
-// and the tap challenge's bar, hint and celebration.
+// The popups of the heads-up display's modal queue for the tap challenge's end and the odd floor
+// (the plain popup while the overlay has no scene for it), and the tap challenge's bar, hint and
+// celebration.
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UiImage.h"
@@ -16,8 +17,10 @@
 #include "game/ui/FloorsQueue.h"
 #include "game/ui/Hand.h"
 #include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/InterfacePanels.h"
 #include "game/ui/InterfaceSprites.h"
 #include "game/ui/Loading.h"
+#include "game/ui/TapChallengePopup.h"
 #include "game/ui/TapProgress.h"
 #include "game/ui/TutorialController.h"
 
@@ -37,27 +40,28 @@ void HeadsUpDisplay::QueueInfoPopup(InfoPopup::Content content, std::optional<en
                    dimmer);
 }
 
+void HeadsUpDisplay::BindTapChallenge(engine::GameObject& popupsRoot) {
+    tapChallengePopup = &TapChallengePopup::Bind(*InterfacePanels::Build(GetScene(), "tap_challenge_popup", &popupsRoot));
+}
+
+void HeadsUpDisplay::SetChallengeFigures(engine::GameObject* human, engine::GameObject* cat) {
+    tapChallengePopup->SetFigures(human, cat);
+}
+
+// The popup opens behind a dimmer of the win's or the loss's colour.
 void HeadsUpDisplay::ShowTapChallengeEndPopup(bool win, double reward, std::shared_ptr<const CharacterInfo> character,
                                               int level, std::function<void(glm::vec2)> top,
                                               std::function<void(glm::vec2)> bottom) {
-    InfoPopup::Content content;
-    content.title = Words(win ? "challenge_completed" : "challenge_failed");
-    content.header = engine::Color::Parse(win ? "#4CD964" : "#FF5A5A");
-    std::string amount = Extensions::ToKMB(reward) + "<sprite=0>";
-    content.reward = win ? Words("your_reward") + "\n" + amount : Words("missed_reward") + Localization::SPACE + amount;
-    if (win && character) {
-        std::string name = character->displayedName.empty() ? character->name : character->displayedName;
-        content.body = Words(level != 0 ? "upgrade_title" : "bonus_title") + "\n<color=#A65BFF>" + name + "</color>";
-        content.icon = InterfaceSprites::Get("star");
-    }
-    std::string topLabel = win ? Words(level != 0 ? "claim_x3_and_upgrade" : "claim_x3_and_bonus") : Words("claim");
-    std::string bottomLabel = win ? Words("claim") : Controller::localization->NO_THANKS;
-    content.choices.push_back({"<sprite=3> " + topLabel, InfoPopup::Look::PURPLE, std::move(top), 0, false});
-    content.choices.push_back({bottomLabel, InfoPopup::Look::GREY, std::move(bottom), win ? 1.0f : 2.0f, false});
-    QueueInfoPopup(std::move(content), engine::Color::Parse(win ? WIN_COLOR : FAIL_COLOR));
+    TapChallengePopup* popup = tapChallengePopup;
+    popups.Request(
+        [popup, win, reward, character = std::move(character), level, top = std::move(top),
+         bottom = std::move(bottom)](PopupQueue::Closed closed) {
+            popup->Show(win, reward, character, level, top, bottom, std::move(closed));
+        },
+        engine::Color::Parse(win ? WIN_COLOR : FAIL_COLOR));
 }
 
-void HeadsUpDisplay::HideTapChallengeEndPopup() { infoPopup->Hide(); }
+void HeadsUpDisplay::HideTapChallengeEndPopup() { tapChallengePopup->Hide(); }
 
 void HeadsUpDisplay::ShowLoading() { loading->Show(); }
 

@@ -9,9 +9,9 @@
 #include "game/ui/CounterText.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FloorsQueue.h"
-#include "game/ui/InfoPopup.h"
 #include "game/ui/NotEnoughPopup.h"
 #include "game/ui/ResourceRow.h"
+#include "game/ui/TapChallengePopup.h"
 #include "game/ui/TapProgress.h"
 #include "tests/game/core/TestCostTable.h"
 #include "tests/game/ui/HudDisplayFixture.h"
@@ -156,17 +156,18 @@ TEST_F(HeadsUpDisplayTest, ATapChallengePopupOpensOverItsOwnColourOnlyWhenTheQue
     engine::Color winColor = DimmerColor();
     EXPECT_EQ(winColor, engine::Color::Parse("#1E5A2C"))
         << "the dimmer's first showing keeps its tint";
-    EXPECT_EQ(hud->Popup().ShownButtons(), 2);
+    EXPECT_TRUE(hud->TapChallenge().IsShown());
     EXPECT_EQ(music.lowered, 1);
 
     hud->ShowTapChallengeEndPopup(false, 5000, nullptr, 0, [](glm::vec2) {}, [](glm::vec2) {});
     Seconds(1.1);  // the collect button shows after a second
-    Tap(hud->Popup().ButtonPoint(1));
-    Tap(hud->Popup().ButtonPoint(1));
+    const glm::vec2 collect = hud->TapChallenge().bottomButton->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    Tap(collect);
+    Tap(collect);
     EXPECT_EQ(pressed, std::vector<std::string>{"collect"}) << "a second tap while the game acts reaches nothing";
     hud->HideTapChallengeEndPopup();
     Seconds(0.5);
-    EXPECT_TRUE(hud->Popup().IsShown()) << "the lost challenge's popup came next";
+    EXPECT_TRUE(hud->TapChallenge().IsShown()) << "the lost challenge's popup came next";
     EXPECT_EQ(DimmerColor(), winColor) << "over the dimmer as it was";
     EXPECT_EQ(music.lowered, 1);
     hud->HideTapChallengeEndPopup();
@@ -197,7 +198,7 @@ TEST_F(TapChallengeDisplayTest, TheCountdownEndsALeftChallengeAsLost) {
     Seconds(1.5);
     EXPECT_EQ(levels->mode, GameMode::AUTO);
     EXPECT_NEAR(hud->GetTapProgressEllapsedTime(), 15.0f, 0.1f);
-    EXPECT_TRUE(hud->Popup().IsShown());
+    EXPECT_TRUE(hud->TapChallenge().IsShown());
 }
 
 TEST_F(TapChallengeDisplayTest, AWonChallengeStopsTheCountdown) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/AndroidRateUsPopup.h"
+#include "game/ui/TapChallengePopup.h"
 #include "game/ui/ConsentPopup.h"
 #include "tests/game/ui/HudDisplayFixture.h"
 #include "tests/support/FakeAnalytics.h"
@@ -159,11 +160,11 @@ TEST_F(PlatformPopupsTest, TheRatingPopupTakesItsTurnInThePopupQueue) {
     hud->HideTapChallengeEndPopup();
     Frames(30);
     ASSERT_TRUE(hud->RateUs().IsShown());
-    EXPECT_FALSE(hud->Popup().IsShown());
+    EXPECT_FALSE(hud->TapChallenge().IsShown());
     hud->RateUs().Hide();
     hud->RateUs().Hide();
     Frames(30);
-    EXPECT_TRUE(hud->Popup().IsShown()) << "the second challenge's popup comes next";
+    EXPECT_TRUE(hud->TapChallenge().IsShown()) << "the second challenge's popup comes next";
     EXPECT_EQ(hud->Popups().Waiting(), 0);
     EXPECT_EQ(ReportedStars(), std::vector<int>{0});
 }
