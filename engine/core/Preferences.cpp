@@ -106,7 +106,20 @@ Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) { R
 
 Preferences& Preferences::Device() {
     static Preferences device(DataPath::Persistent() / "preferences.json");
+    // A run picks its data folder before the first use, so this changes nothing in the game; a
+    // program that plays several games on folders of their own (the tests) must not have one
+    // game's settings read from, or written into, another game's folder.
+    std::filesystem::path file = DataPath::Resolve() / "preferences.json";
+    if (file != device.File()) device.Rebind(DataPath::Persistent() / "preferences.json");
     return device;
+}
+
+void Preferences::Rebind(std::filesystem::path newFile) {
+    {
+        std::lock_guard lock(mutex);
+        file = std::move(newFile);
+    }
+    Reload();
 }
 
 template <class T>
@@ -164,14 +177,16 @@ std::string Preferences::KeptFileReason() const {
 
 void Preferences::Save() {
     JsonValue root = JsonValue::object();
+    std::filesystem::path target;
     {
         std::lock_guard lock(mutex);
         if (!keptFileReason.empty()) {
             throw FileError("preferences '" + file.string() + "' are not replaced: " + keptFileReason);
         }
         for (const auto& [key, value] : values) root[key] = Encode(value);
+        target = file;
     }
-    AtomicFile::Write(file, root.dump(2) + "\n");
+    AtomicFile::Write(target, root.dump(2) + "\n");
 }
 
 std::string Preferences::Parse(const std::string& text, Values& loaded) {

@@ -27,7 +27,9 @@ public:
     // A store backed by `file`, loaded at once (see above; never throws).
     explicit Preferences(std::filesystem::path file);
 
-    // The device store in the persistent data folder ("preferences.json"), loaded on first use.
+    // The device store in the persistent data folder ("preferences.json"), loaded on first use and
+    // loaded again from the new folder when the data folder is changed (one object all along, so
+    // whoever holds it keeps a valid store).
     static Preferences& Device();
 
     // The int stored under key, or defaultValue.
@@ -54,6 +56,8 @@ public:
     void Save();
     // Replaces the in-memory store with the file's content, as the constructor does.
     void Reload();
+    // Points the store at another file and loads it, as the constructor does.
+    void Rebind(std::filesystem::path newFile);
     // The backing file.
     const std::filesystem::path& File() const { return file; }
     // Why the file on disk is being left alone (it could not be read, or not copied aside), or ""

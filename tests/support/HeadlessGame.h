@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/core/LevelsController.h"
+#include "game/core/LocalSettings.h"
 #include "game/foundation/Controller.h"
 #include "tests/support/TempFolder.h"
 
@@ -67,6 +68,8 @@ protected:
         engine::AudioDevice::SetCurrent(nullptr);
         engine::Platform::SetCurrent(nullptr);
         engine::DataPath::SetOverride({});
+        // The settings are read from the device store when a game starts, as a new run reads them.
+        game::LocalSettings::Reset(nullptr);
     }
 
     game::LevelsController& Levels() const { return *game::Controller::levels; }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/DataPath.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -245,4 +246,23 @@ TEST(PreferencesDamage, SaveFailureIsAnErrorNamingTheFile) {
         EXPECT_NE(std::string(error.what()).find("no-such-folder/p.json.tmp"), std::string::npos) << error.what();
     }
     EXPECT_EQ(prefs.GetInt("sound"), 1); // nothing lost in memory
+}
+
+TEST(PreferencesDevice, FollowsTheDataFolderAndLeavesTheOldOneAlone) {
+    tests::TempFolder first("device-a"), second("device-b");
+    engine::DataPath::SetOverride(first.Path());
+    Preferences& device = Preferences::Device();
+    device.SetInt("sound", 0);
+    device.Save();
+
+    engine::DataPath::SetOverride(second.Path());
+    EXPECT_EQ(&Preferences::Device(), &device) << "whoever holds the store keeps a valid one";
+    EXPECT_EQ(device.File(), second / "preferences.json");
+    EXPECT_FALSE(device.HasKey("sound")) << "the new folder has no preferences yet";
+    device.SetInt("sound", 1);
+    device.Save();
+
+    engine::DataPath::SetOverride(first.Path());
+    EXPECT_EQ(Preferences::Device().GetInt("sound", -1), 0) << "the first folder's file was not written over";
+    engine::DataPath::SetOverride({});
 }

@@ -30,7 +30,9 @@ const Moment MOMENTS[] = {
 
 TEST(Vibration, EachMomentPlaysItsPattern) {
     FakeHaptics haptics;
-    ASSERT_TRUE(Vibration::enabled) << "haptics are on before the preferences are read";
+    // On as a device's settings may leave it; a game played earlier in the program may have read a
+    // store with the vibration off.
+    Vibration::enabled = true;
     for (const Moment& moment : MOMENTS) {
         haptics.played.clear();
         moment.play();
