@@ -160,6 +160,8 @@ void LevelsController::LoadLocation(LocationSettings& location) {
         ui->UpdateTypes(TypePointers(), resources, levelsMultiplier);
         ui->UpdateResources(resources);
         ui->SetLevelsCounter(levelsCount);
+        // Every location starts with the bar back; its milestones hide it again when none is left.
+        ui->ShowForeverGlobalProgress();
     }
     RestoreBuilding(location);
     FloorsReached();

@@ -191,6 +191,7 @@ public:
     void UpdateLandmarks(const std::vector<float>& heights) override;
     void SetGlobalProgress(float progress, int floors, int milestoneId) override;
     void HideGlobalProgress() override;
+    void ShowForeverGlobalProgress() override;
     void ShowNextLandmarkText(int floors) override;
     void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone,
                                     std::function<void(glm::vec2)> closed) override;

@@ -148,4 +148,9 @@ void HeadsUpDisplay::HideGlobalProgress() {
     DockMapButton(false);
 }
 
+void HeadsUpDisplay::ShowForeverGlobalProgress() {
+    globalProgress->ShowForever();
+    DockMapButton(true);
+}
+
 }  // namespace game

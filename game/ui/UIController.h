@@ -126,6 +126,8 @@ public:
     virtual void SetGlobalProgress(float progress, int floors, int milestoneId) = 0;
     // Hides the progress bar for good and moves the map button back to its own place.
     virtual void HideGlobalProgress() = 0;
+    // Brings the progress bar back after HideGlobalProgress and docks the map button onto it.
+    virtual void ShowForeverGlobalProgress() = 0;
     // Shows the floors left to the next landmark.
     virtual void ShowNextLandmarkText(int floors) = 0;
     // Queues the milestone or landmark popup; closing it calls `closed` once with the screen point

@@ -154,6 +154,7 @@ public:
                         std::to_string(milestoneId) + ")");
     }
     void HideGlobalProgress() override { calls.push_back("HideGlobalProgress"); }
+    void ShowForeverGlobalProgress() override { calls.push_back("ShowForeverGlobalProgress"); }
     void MarkMapLocation(int location) override { calls.push_back("MarkMapLocation(" + std::to_string(location) + ")"); }
     void ShowMoonButton(const std::string& text, bool enabled, MapButtonSprite sprite) override {
         calls.push_back("ShowMoonButton(" + text + ", " + (enabled ? "enabled" : "disabled") + ", " +
