@@ -1,5 +1,8 @@
 #include "game/ui/InterfaceSprites.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/render/SpriteAtlas.h"
 
 namespace game {
@@ -13,22 +16,32 @@ std::shared_ptr<const engine::Sprite> Named(const engine::SpriteAtlas* atlas, co
     return nullptr;
 }
 
+// A short atlas would leave texts with raw tags or icons of the wrong kind: stop at the start instead.
+void RequireCount(const engine::SpriteAtlas& atlas, const char* name, int count) {
+    if (atlas.Count() < count) {
+        throw std::runtime_error(std::string("Sprites/") + name + ": " + std::to_string(atlas.Count()) +
+                                 " pictures, the interface needs " + std::to_string(count));
+    }
+}
+
 }  // namespace
 
 void InterfaceSprites::Load() {
     // Every atlas is registered, so rich text and panels find them by the names they use.
-    auto load = [](const char* name) {
+    auto load = [](const char* name, int count = 0) {
         std::shared_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::Lookup(name);
         if (!atlas) {
             atlas = engine::SpriteAtlas::FromResource(std::string("Sprites/") + name);
             engine::SpriteAtlas::Register(atlas);
         }
+        RequireCount(*atlas, name, count);
         return atlas;
     };
     interface = load("ui");
-    for (const char* name : {"default", "coin_icon"}) load(name);
-    auto medium = load("floors_icons"), grey = load("floors_grey"), big = load("floors_big");
-    auto resource = load("resources_icons"), ring = load("floors_rings");
+    load("default", DEFAULT_SPRITES);
+    load("coin_icon");
+    auto medium = load("floors_icons", TYPES), grey = load("floors_grey", TYPES), big = load("floors_big", TYPES);
+    auto resource = load("resources_icons", TYPES), ring = load("floors_rings", TYPES);
     for (int i = 0; i < TYPES; ++i) {
         floors[static_cast<size_t>(i)] = {medium->Share(i), grey->Share(i), big->Share(i), resource->Share(i), ring->Share(i)};
     }

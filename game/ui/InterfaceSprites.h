@@ -26,11 +26,14 @@ struct FloorIcons {
 class InterfaceSprites {
 public:
     static constexpr int TYPES = 8;
+    // Rich text's "<sprite=N>" in the game's texts: 0 coin, 1 arrow, 2 gem, 3 video, 4 hand, and the
+    // characters' bonus icons 5 money, 6 speed, 7 coins drop, 8 gems drop, 9 double speed, 10 coins.
+    static constexpr int DEFAULT_SPRITES = 11;
 
     // Reads the interface atlases from the resources ("Sprites/ui", the floor types' "floors_icons",
     // "floors_grey", "floors_big", "resources_icons" and "floors_rings", and rich text's "default"
     // and "coin_icon") unless they are registered already, registers them and keeps the pictures;
-    // throws naming the atlas at fault.
+    // throws naming the atlas at fault, or one with fewer pictures than the interface names.
     static void Load();
     // Forgets every picture (tests).
     static void Clear();

@@ -65,10 +65,13 @@ TEST_F(InterfaceArt, TheNamedAtlasesHoldTheirSpritesInOrderOnOneSharedPicture) {
         for (const char* variant : {"_medium", "_mediumBw", "_big", "_resource", "_ring"})
             EXPECT_TRUE(floors->Find(type + variant)) << type + variant;
     }
-    // Rich text's "<sprite=N>": 0 coin, 1 arrow, 2 gem, 3 video, 4 hand; "coin_icon": coin, then a tintable arrow.
-    ASSERT_EQ(text->Count(), 5);
+    // Rich text's "<sprite=N>": 0 coin, 1 arrow, 2 gem, 3 video, 4 hand, 5-10 the characters' bonus
+    // icons; "coin_icon": coin, then a tintable arrow.
+    ASSERT_EQ(text->Count(), 11);
     EXPECT_EQ(text->Get(0)->name, "coin");
     EXPECT_EQ(text->Get(3)->name, "video");
+    EXPECT_EQ(text->Get(5)->name, "money");
+    EXPECT_EQ(text->Get(10)->name, "coins_stack");
     EXPECT_EQ(coins->Get(1)->name, "arrow_up_white");
     EXPECT_GT(ui->Find("panel")->border.x, 0.0f) << "panels are sliced";
 }
