@@ -65,6 +65,7 @@ void CharactersMenu::Init(const std::vector<std::shared_ptr<const CharacterInfo>
     for (size_t i = 0; i < characters.size(); ++i) {
         float column = float(i % COLUMNS), row = float(i / COLUMNS);
         engine::GameObject* object = GetScene().Instantiate(*tilePrefab, &content->GetGameObject());
+        object->SetName(characters[i]->name);  // scripts and tests find a tile by its character
         object->SetActive(true);
         auto* rect = object->GetComponent<engine::RectTransform>();
         rect->SetAnchors({0, 1}, {0, 1});

@@ -31,6 +31,8 @@ namespace game {
 namespace {
 
 enum Planet { EARTH_PICTURE = 0, MOON_PICTURE = 1, MARS_PICTURE = 2 };
+// The planets' markers are named so that scripts and tests find them.
+constexpr std::array<const char*, 3> PLANET_NAMES{"Earth", "Moon", "Mars"};
 
 const Localization& Words() { return *Controller::localization; }
 
@@ -101,6 +103,7 @@ void Map::Awake() {
 
 MapPlanetItem& Map::MakePlanet(int at, const std::string& name, const std::string& floors, int picture) {
     engine::GameObject* marker = GetScene().Instantiate(*mapPlanetPrefab, &content->GetGameObject());
+    marker->SetName(PLANET_NAMES[size_t(picture)]);
     MapPlanetItem& item = MapPlanetItem::AddTo(*marker, buttonSprites);
     item.Setup(name, floors);
     item.picture->sprite = planetSprites[size_t(picture)];

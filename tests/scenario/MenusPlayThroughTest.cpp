@@ -1,7 +1,8 @@
 // The menus played with a finger only, by the player scripts that also make their pictures
 // (tests/scenario/scripts/menus*.txt), from a game a while in: the build menu unlocks a type and
 // queues floors, the upgrade menu upgrades and evolves a type, the fast-build bar fills the strip;
-// the settings and the shop are changed and used, and kept across a restart in another language.
+// the settings and the shop are changed and used, and kept across a restart in another language;
+// the map and the characters menu are opened, looked through and closed.
 // The script checks what the screen shows at each step; this checks what the game made of it.
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@
 #include "game/core/LevelsController.h"
 #include "game/core/LocalSettings.h"
 #include "game/core/TypeFloor.h"
+#include "game/foundation/CharacterInfo.h"
 #include "game/foundation/Localization.h"
+#include "game/ui/CharactersMenu.h"
+#include "game/ui/Map.h"
+#include "game/ui/PopupQueue.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/SavedGame.h"
 #include "tests/support/SystemLocale.h"
@@ -98,6 +103,29 @@ TEST_F(MenusPlayThrough, TheSettingsAndTheShopUsedWithAFingerAreThereAfterAResta
     Frames(20);
     EXPECT_EQ(Text("Popups/SettingsPopup/Toggles/Sound/Label"), "Звук\nВыкл.") << "the sound off, in Russian";
     EXPECT_EQ(Text("Popups/SettingsPopup/Quality/Label"), "Графика: низкая") << "the quality low, in Russian";
+}
+
+}  // namespace
+
+namespace {
+
+// The map and the characters menu, by menus_map.txt: the map opened from its button and slid away
+// by a tap on its sky, the characters menu opened, a tile chosen and the menu closed, its turn
+// among the popups given back.
+TEST_F(MenusPlayThrough, TheMapAndTheCharactersMenuPlayedWithAFinger) {
+    Play("menus_map.txt", 60);
+
+    EXPECT_EQ(Count("map_button_click"), 1);
+    EXPECT_FALSE(Hud().GetMap().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Hud().AreUpgradesOrMapOrBuildMenusShown()) << "the screen's controls came back";
+
+    EXPECT_EQ(Count("character_button_click"), 1);
+    EXPECT_FALSE(Hud().Characters().IsShown());
+    EXPECT_FALSE(Hud().Popups().IsBusy()) << "closing the menu gave the popups their turn back";
+    Tap("SafeArea/MenuButtons/Characters");
+    Frames(5);
+    ASSERT_TRUE(Hud().Characters().IsShown());
+    EXPECT_EQ(Hud().Characters().Selected()->info->name, "farmer") << "the tile chosen is kept for the next opening";
 }
 
 }  // namespace

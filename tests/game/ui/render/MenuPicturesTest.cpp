@@ -19,6 +19,7 @@
 #include "game/core/TypeFloor.h"
 #include "game/foundation/ResourcesController.h"
 #include "game/ui/FloorPreviews.h"
+#include "game/ui/InterfaceSprites.h"
 #include "tests/game/ui/MenuFixture.h"
 #include "tests/support/ReferencePicture.h"
 
@@ -49,6 +50,8 @@ protected:
             engine::SceneRenderer().Render(scene, *renderer, size.width, size.height);
         });
         LoadGameData();
+        // The tabs' and rows' floor icons, as the game loads them at its start.
+        InterfaceSprites::Load();
         // After the game data, which sets up the localization in the system's language.
         localization.LoadTable(lang, engine::Resources::LoadJson(std::string("Localizations/") + table));
 
@@ -90,6 +93,7 @@ protected:
     ~MenuPicturesTest() override {
         app.SetRenderHook({});
         Controller::resources = nullptr;
+        InterfaceSprites::Clear();
     }
 
     Screen size{};
