@@ -87,6 +87,7 @@ void Drone::OnEnable() {
 
 void Drone::OnDisable() {
     if (droneLights) droneLights->SetActive(false);
+    if (Controller::ui) Controller::ui->DroneLights({});
     if (Controller::mesh) std::erase(Controller::mesh->clickable, &GetGameObject());
 }
 

@@ -22,6 +22,7 @@
 #include "game/ui/DoubleMoneyButton.h"
 #include "game/ui/DoubleMoneyPopup.h"
 #include "game/ui/DoubleSpeedTimer.h"
+#include "game/ui/DroneTextPoint.h"
 #include "game/ui/FastNewFloor.h"
 #include "game/ui/FastUpgrade.h"
 #include "game/ui/FloorTexts.h"
@@ -218,6 +219,12 @@ void HeadsUpDisplay::BindBoosts(engine::GameObject& hud) {
     engine::GameObject& doubleSpeed = Node(hud, "SafeArea/RightButtons/DoubleSpeed");
     doubleSpeedTimer = AddOff<DoubleSpeedTimer>(doubleSpeed);
     doubleSpeedTimer->timer = &Part<engine::Text>(doubleSpeed, "Timer");
+    droneLightsContainer = &Node(hud, "DroneLights");
+    for (int i = 0; i < 4; ++i) droneLights.push_back(&Node(hud, "DroneLights/Light" + std::to_string(i)));
+    droneLightsContainer->SetActive(false);
+    engine::GameObject& coins = Node(hud, "DroneCoins");
+    droneCoins = AddOff<DroneTextPoint>(coins);
+    droneCoins->text = coins.GetComponent<engine::Text>();
 }
 
 void HeadsUpDisplay::BindEffects(engine::GameObject& hud) {

@@ -55,6 +55,7 @@ class TapProgress;
 class DoubleMoneyButton;
 class DoubleMoneyPopup;
 class TapChallengePopup;
+class DroneTextPoint;
 class SpeedButton;
 class HoldManagerButton;
 class DoubleSpeedTimer;
@@ -80,6 +81,10 @@ public:
     static constexpr float BOTTOM_HIDDEN_Y = -700.0f;
     // Where the double income's button slides to, its 140 units beyond the left edge.
     static constexpr float DOUBLE_MONEY_HIDDEN_X = -88.0f;
+    // How far below each propeller its light stands, in world units: seen by the main camera, and
+    // by a scene's own nearer camera.
+    static constexpr float MAIN_CAMERA_DRONE_LIGHTS_DELTA = 0.6f;
+    static constexpr float OTHER_CAMERA_DRONE_LIGHTS_DELTA = 1.0f;
     // Light and strong colour of each floor type.
     static const std::array<const char*, 8> colors;
     static const std::array<const char*, 8> colorsBack;
@@ -234,8 +239,13 @@ public:
     void ResumeHoldManagerButton() override;
     void ShowDoubleSpeedTimer() override;
     void HideDoubleSpeedTimer() override;
-    // The free drone reward rises from the drone as a floating coin amount.
-    void ShowFreeDroneCoins(glm::vec2 position, double reward) override { ShowCointText(position, reward); }
+    // The drone's four lights stand over its propellers, a little below each, as the drone's camera
+    // sees them; the free drone reward rises from the drone.
+    void DroneLights(const std::vector<engine::GameObject*>& propellers) override;
+    std::vector<engine::GameObject*> DroneLightSprites() override { return droneLights; }
+    void SetDroneCamera(engine::Camera* camera) override;
+    void ShowFreeDroneCoins(glm::vec2 position, double reward) override;
+    DroneTextPoint& DroneCoins() const { return *droneCoins; }
     SpeedButton& Speed() const { return *speedButton; }
     HoldManagerButton& HoldManager() const { return *holdManager; }
     // The double income's button opens its popup through the popup queue, once while it is shown
@@ -353,6 +363,11 @@ private:
     float doubleMoneyShownX = 0;                        // its place in the panel
     DoubleMoneyPopup* doubleMoneyPopup = nullptr;
     TapChallengePopup* tapChallengePopup = nullptr;
+    engine::GameObject* droneLightsContainer = nullptr;
+    std::vector<engine::GameObject*> droneLights;
+    engine::Camera* droneCamera = nullptr;  // null: the main camera
+    float droneLightsDelta = MAIN_CAMERA_DRONE_LIGHTS_DELTA;
+    DroneTextPoint* droneCoins = nullptr;
     bool doubleMoneyAsked = false;  // the double income's popup is shown or waits in the queue
     Hand* tapHand = nullptr;
     InfoPopup* infoPopup = nullptr;

@@ -1,14 +1,18 @@
 // The side buttons of the four-times speed and the hold manager and the double speed's label, as
-// the timed boosts drive them; the double income's button and popup.
+// the timed boosts drive them; the double income's button and popup; the drone's lights and reward.
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "game/foundation/Controller.h"
+#include "game/scene/CameraForwardSmooth.h"
 #include "game/scene/SoundController.h"
 #include "game/ui/DoubleMoneyButton.h"
 #include "game/ui/DoubleMoneyPopup.h"
 #include "game/ui/DoubleSpeedTimer.h"
+#include "game/ui/DroneTextPoint.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/MenuParts.h"
@@ -90,6 +94,34 @@ void HeadsUpDisplay::ShowDoubleSpeedTimer() {
 
 void HeadsUpDisplay::HideDoubleSpeedTimer() {
     doubleSpeedTimer->GetGameObject().SetActive(false);
+}
+
+void HeadsUpDisplay::SetDroneCamera(engine::Camera* camera) {
+    droneCamera = camera;
+    const bool main = !camera || camera == CameraForwardSmooth::main;
+    droneLightsDelta = main ? MAIN_CAMERA_DRONE_LIGHTS_DELTA : OTHER_CAMERA_DRONE_LIGHTS_DELTA;
+}
+
+// A light whose propeller is behind the camera is not drawn.
+void HeadsUpDisplay::DroneLights(const std::vector<engine::GameObject*>& propellers) {
+    droneLightsContainer->SetActive(!propellers.empty());
+    engine::Camera* camera = droneCamera ? droneCamera : CameraForwardSmooth::main ? CameraForwardSmooth::main
+                                                                                   : engine::Camera::Main();
+    if (!camera) return;
+    for (size_t i = 0; i < propellers.size() && i < droneLights.size(); ++i) {
+        glm::vec3 point = camera->WorldToScreenPoint(propellers[i]->GetTransform().Position() - glm::vec3(0, droneLightsDelta, 0));
+        auto* rect = droneLights[i]->GetComponent<engine::RectTransform>();
+        rect->SetPosition(glm::vec3(glm::vec2(point), 0.0f));
+        rect->GetGameObject().GetComponent<engine::UiImage>()->SetEnabled(point.z > 0);
+    }
+}
+
+void HeadsUpDisplay::ShowFreeDroneCoins(glm::vec2 position, double reward) {
+    droneCoins->GetComponent<engine::RectTransform>()->SetPosition(glm::vec3(position, 0.0f));
+    droneCoins->Setup(reward, 0, "coin_icon");
+    engine::GameObject& text = droneCoins->GetGameObject();
+    if (text.ActiveSelf()) text.SetActive(false);
+    text.SetActive(true);
 }
 
 }  // namespace game

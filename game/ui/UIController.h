@@ -14,6 +14,7 @@
 #include "game/ui/ScrollIcon.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Material;
 }
@@ -230,8 +231,12 @@ public:
     virtual void HideDoubleSpeedTimer() {}
     // Puts the drone's light sprites over its propellers, late in every frame; the sprites
     // themselves (at least four: two flickering front lights, two blinking back lights).
+    // No propellers: the drone has gone, and its lights with it.
     virtual void DroneLights(const std::vector<engine::GameObject*>& /*propellers*/) {}
     virtual std::vector<engine::GameObject*> DroneLightSprites() { return {}; }
+    // The camera the drone is seen through (null: the main camera); a scene that shows the drone
+    // through its own camera sets it and then sets it back.
+    virtual void SetDroneCamera(engine::Camera* /*camera*/) {}
     // The free drone reward's rising text at a screen point.
     virtual void ShowFreeDroneCoins(glm::vec2 /*position*/, double /*reward*/) {}
 
