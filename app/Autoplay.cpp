@@ -19,6 +19,7 @@
 #include "game/ui/FastUpgrade.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InfoPopup.h"
+#include "game/ui/TapChallengePopup.h"
 
 namespace app {
 namespace {
@@ -110,6 +111,8 @@ bool Autoplay::CollectPopup(game::HeadsUpDisplay& display, float delta) {
     if (display.Consent().IsShown()) answer = CentreOf(display.Consent().acceptButton->GetGameObject());
     else if (display.RateUs().IsShown()) answer = CentreOf(display.RateUs().button->GetGameObject());
     else if (popup.IsShown()) answer = popup.ButtonPoint(popup.ShownButtons() - 1);
+    else if (display.TapChallenge().IsShown() && display.TapChallenge().bottomButton->GetGameObject().ActiveInHierarchy())
+        answer = CentreOf(display.TapChallenge().bottomButton->GetGameObject());
     if (!answer) {
         collectIn = COLLECT_DELAY;
         return false;

@@ -8,6 +8,7 @@
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/InfoPopup.h"
 #include "game/ui/MilestoneLandmarkPopup.h"
+#include "game/ui/TapChallengePopup.h"
 #include "game/ui/OfflineProgress.h"
 #include "game/ui/Sliders.h"
 
@@ -67,6 +68,11 @@ void DesktopShortcuts::PressPopup() {
     }
     if (game::MilestoneLandmarkPopup& reached = display->MilestonePopup(); reached.IsShown()) {
         if (collect) Press(reached.button);
+        return;
+    }
+    if (game::TapChallengePopup& end = display->TapChallenge(); end.IsShown()) {
+        if (video) Press(end.topButton);
+        if (collect) Press(end.bottomButton);
         return;
     }
     if (!display->Popup().IsShown()) return;
