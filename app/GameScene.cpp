@@ -51,6 +51,7 @@ void BuildData(engine::Scene& scene) {
     data->SetActive(false);
     data->AddComponent<game::Localization>();
     auto* resources = data->AddComponent<game::ResourcesController>();
+    resources->oddFloors = game::ResourcesController::ReadOddFloors();
     resources->Load();
     data->SetActive(true);
 }

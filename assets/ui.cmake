@@ -19,10 +19,12 @@ add_custom_target(ui_data DEPENDS ${BS_UI_OUTPUTS})
 add_dependencies(resources ui_data)
 
 # The interface's sprites, painted by uiart from the shapes in assets/ui/art: the pages of pictures
-# ("interface", and "menus" for the menus' big pictures) and one atlas file per art file (the
+# ("interface", "menus" for the menus' big pictures and "bonus" for the odd floors' pictures) and
+# one atlas file per art file (the
 # files named *symbols.json hold only shared drawings).
 file(GLOB BS_UI_ART CONFIGURE_DEPENDS ${BS_UI}/art/*.json)
-set(BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/interface.png ${BS_RESOURCE_DIR}/Sprites/menus.png)
+set(BS_UI_SPRITES ${BS_RESOURCE_DIR}/Sprites/interface.png ${BS_RESOURCE_DIR}/Sprites/menus.png
+  ${BS_RESOURCE_DIR}/Sprites/bonus.png)
 foreach(source ${BS_UI_ART})
   get_filename_component(atlas ${source} NAME_WE)
   if(NOT atlas MATCHES "symbols$")

@@ -115,6 +115,12 @@ public:
     // an odd floor put in front meanwhile waits for the next floor instead of being counted for it.
     std::optional<int> preparedCode;
     bool isOddShow = false;  // the odd-floor offer is on the fast-build bar
+    // The offer comes more than this many floors after the last one was shown, and each change of
+    // it (shown, withdrawn, taken) waits more than the gap of game time.
+    static constexpr int NEXT_ODD_FLOOR_AFTER_FLOORS_COUNT = 3;
+    static constexpr double ODD_FLOOR_TIME_GAP = 90.0;
+    double lastOddTime = 0;  // game time of the offer's last change
+    int lastCake = 0;        // the floor count when it was last shown; 0 for a location just opened
     std::set<std::string> previousBonusCharacters;
     std::shared_ptr<const CharacterInfo> lastBonusFloorCharacter;
     std::array<TypeFloor*, 5> lastFastBuild{};
@@ -206,6 +212,9 @@ public:
     void ShowBonus(std::vector<engine::GameObject*>& frames, const BlockInfo& info, engine::GameObject& anchor);
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
     void ShowOddFloorPopup();
+    // Whether the odd floor is on offer, asked as the fast-build bar is worked out: past floor 10 an
+    // offer of a random odd floor of the game data comes and, after its time, goes.
+    bool IsOddShow();
 
     // The drone was tapped while ready: with even odds its offer scene (five times the bonus
     // reward, after a video) or half the bonus reward at once; either way it leaves untappable.

@@ -2,12 +2,14 @@
 // answer comes back here, where the reward is paid and the building goes on.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/Sequence.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Extensions.h"
 #include "game/foundation/FloorSettings.h"
+#include "game/foundation/ResourcesController.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
@@ -15,6 +17,25 @@ namespace game {
 namespace {
 constexpr double GOLDEN_CHEST_REWARDS = 5;
 }  // namespace
+
+bool LevelsController::IsOddShow() {
+    if (levelsCount <= 10) return false;
+    const double now = engine::Time::GameTime();
+    if (isOddShow) {
+        if (now - lastOddTime <= ODD_FLOOR_TIME_GAP) return true;
+        isOddShow = false;
+        lastOddTime = now;
+        return false;
+    }
+    const ResourcesController* data = Controller::resources;
+    if (!data || data->oddFloors.empty()) return false;
+    if (levelsCount - lastCake <= NEXT_ODD_FLOOR_AFTER_FLOORS_COUNT || now - lastOddTime <= ODD_FLOOR_TIME_GAP) return false;
+    isOddShow = true;
+    lastOddTime = now;
+    lastCake = levelsCount;
+    nextOddFloor = data->oddFloors[static_cast<size_t>(random.Range(0, static_cast<int>(data->oddFloors.size())))];
+    return true;
+}
 
 void LevelsController::PauseForBonus() {
     if (!Controller::mesh) return;

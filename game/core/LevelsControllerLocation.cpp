@@ -44,6 +44,7 @@ void LevelsController::Clear() {
     preparedCode.reset();
     waitingForBonus = false;
     levelsCount = 0;
+    lastCake = 0;
     currentFloor = -1;
     // A location starts at the multiplier of no floors, not at the one it was switched from.
     UpdateLevelsMultiplier();

@@ -2,6 +2,7 @@
 // hold hint, and the choice of the next floor.
 #include <climits>
 
+#include "engine/core/Time.h"
 #include "game/construction/MeshController.h"
 #include "game/construction/Sequence.h"
 #include "game/core/LevelsController.h"
@@ -172,7 +173,7 @@ void LevelsController::TryToChangeFastBuildIcons() {
     std::vector<TypeFloor*> buildable;
     std::vector<TypeFloor*> notBuildable;
     TypeFloor* unlock = nullptr;
-    if (isOddShow) buildable.push_back(oddFloor.get());
+    if (IsOddShow()) buildable.push_back(oddFloor.get());
     for (int i = TYPES_COUNT - 1; i >= 0; --i) {
         TypeFloor* type = types[i].get();
         if (!type->isOpen) {
@@ -236,6 +237,7 @@ void LevelsController::ShowOddFloorPopup() {
         double perBlock = GetBonusBlockMoney();
         if (perBlock > 0) oddFloor->moneyPerBlock = 3 * perBlock;
         isOddShow = false;
+        lastOddTime = engine::Time::GameTime();
         TryToChangeFastBuildIcons();
         levels.AddFirst(ODD_FLOOR);
         Controller::ui->AddAsFirstToFloorsQueue(nextOddFloor);

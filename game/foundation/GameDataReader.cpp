@@ -1,5 +1,7 @@
 #include "game/foundation/GameDataReader.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -78,6 +80,18 @@ OrderedMap<Value> ReadMap(const Json& object, const char* key, const Where& wher
     return map;
 }
 
+// The entries of an array field, each read by `readOne`; an absent field is an empty list.
+template <class Value, class ReadOne>
+std::vector<Value> ReadList(const Json& object, const char* key, const Where& where, ReadOne readOne) {
+    std::vector<Value> list;
+    const Json* value = Field(object, key, where);
+    if (!value) return list;
+    Where inside = where.Sub(key);
+    if (!value->is_array()) inside.Fail("is not an array");
+    for (std::size_t i = 0; i < value->size(); ++i) list.push_back(readOne((*value)[i], inside.At(i)));
+    return list;
+}
+
 TextureCoordinates ReadTile(const Json& object, const Where& where) {
     TextureCoordinates tile;
     ReadInt(object, "u", tile.u, where);
@@ -109,6 +123,35 @@ BonusLayout ReadBonusLayout(const Json& object, const Where& where) {
     ReadText(object, "layout", layout.layout, where);
     ReadText(object, "palette", layout.palette, where);
     return layout;
+}
+
+// A text field that must be there and must not be empty.
+std::string RequiredText(const Json& object, const char* key, const Where& where) {
+    std::string text;
+    ReadText(object, key, text, where);
+    if (text.empty()) where.Sub(key).Fail("is missing");
+    return text;
+}
+
+NextFloorType OddKind(const std::string& name, const Where& where) {
+    static const std::pair<const char*, NextFloorType> KINDS[] = {
+        {"CAKE", NextFloorType::CAKE},           {"MUSHROOM", NextFloorType::MUSHROOM},
+        {"PIGEON", NextFloorType::PIGEON},       {"HELICOPTER", NextFloorType::HELICOPTER},
+        {"NYANCAT", NextFloorType::NYANCAT},     {"PIZZA", NextFloorType::PIZZA}};
+    for (const auto& [kindName, kind] : KINDS) {
+        if (name == kindName) return kind;
+    }
+    where.Fail("'" + name + "' is not an odd floor's kind (CAKE, MUSHROOM, PIGEON, HELICOPTER, NYANCAT, PIZZA)");
+}
+
+OddFloor ReadOddFloor(const Json& object, const Where& where) {
+    OddFloor odd;
+    odd.floor = OddKind(RequiredText(object, "floor", where), where.Sub("floor"));
+    odd.layout = RequiredText(object, "layout", where);
+    odd.translationKey = RequiredText(object, "translationKey", where);
+    odd.iconSprite = RequiredText(object, "iconSprite", where);
+    odd.imageSprite = RequiredText(object, "imageSprite", where);
+    return odd;
 }
 
 }  // namespace
@@ -150,14 +193,11 @@ Layouts GameDataReader::ReadLayouts(const Json& json, const std::string& file) {
 }
 
 std::vector<BonusLayout> GameDataReader::ReadBonusFloors(const Json& json, const std::string& file) {
-    Where root(file, "");
-    std::vector<BonusLayout> floors;
-    const Json* list = Field(json, "floors", root);
-    if (!list) return floors;
-    if (!list->is_array()) root.Sub("floors").Fail("is not an array");
-    for (std::size_t i = 0; i < list->size(); ++i)
-        floors.push_back(ReadBonusLayout((*list)[i], root.Sub("floors").At(i)));
-    return floors;
+    return ReadList<BonusLayout>(json, "floors", Where(file, ""), ReadBonusLayout);
+}
+
+std::vector<OddFloor> GameDataReader::ReadOddFloors(const Json& json, const std::string& file) {
+    return ReadList<OddFloor>(json, "floors", Where(file, ""), ReadOddFloor);
 }
 
 Blocks GameDataReader::ReadBlocks(const Json& json, const std::string& file) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/GameDataRecords.h"
+#include "game/foundation/OddFloor.h"
 #include "game/foundation/Palette.h"
 
 namespace game {
@@ -32,6 +33,9 @@ public:
     static Blocks ReadBlocks(const Json& json, const std::string& file);
     static TiersPreview ReadTiersPreview(const Json& json, const std::string& file);
     static OrderedMap<CharacterData> ReadCharacters(const Json& json, const std::string& file);
+    // The "floors" list of odd floors; each names its kind ("CAKE" to "PIZZA"), its bonus layout,
+    // the layout's text key and its two sprites, none of them left out.
+    static std::vector<OddFloor> ReadOddFloors(const Json& json, const std::string& file);
 };
 
 }  // namespace game

@@ -171,9 +171,15 @@ void ResourcesController::CheckBonusFloors() const {
             Fail("bonus_floors: floors", "the bonus floor \"" + std::string(needed) + "\" is missing");
     }
     for (std::size_t i = 0; i < oddFloors.size(); ++i) {
+        const std::string where = "odd floors[" + std::to_string(i) + "]";
         if (!bonusFloorsLayouts.count(oddFloors[i].layout)) {
-            Fail("odd floors[" + std::to_string(i) + "]",
-                 "layout '" + oddFloors[i].layout + "' is not a bonus floor of bonus_floors");
+            Fail(where, "layout '" + oddFloors[i].layout + "' is not a bonus floor of bonus_floors");
+        }
+        // A kind is built from the layout of its first entry, so a second one would never be built.
+        for (std::size_t j = 0; j < i; ++j) {
+            if (oddFloors[j].floor == oddFloors[i].floor) {
+                Fail(where, "its kind is already that of odd floors[" + std::to_string(j) + "]");
+            }
         }
     }
 }
@@ -441,6 +447,10 @@ std::shared_ptr<const Floor> ResourcesController::LoadFloor(const std::string& n
     auto found = floors.find(name);
     if (found == floors.end()) throw GameDataError("No layout '" + name + "' was loaded");
     return found->second;
+}
+
+std::vector<OddFloor> ResourcesController::ReadOddFloors() {
+    return ReadResource<std::vector<OddFloor>>("odd_floors", GameDataReader::ReadOddFloors);
 }
 
 Skins ResourcesController::LoadSkins() {

@@ -85,6 +85,8 @@ public:
     std::shared_ptr<engine::Material> GetUnlitChestMaterial(const std::string& name);
     // The lines of a text resource, empty lines dropped.
     static std::vector<std::string> ReadFromResourcesAndSplit(const std::string& path);
+    // The odd floors of the "odd_floors" resource.
+    static std::vector<OddFloor> ReadOddFloors();
     // The "skins" resource, read anew on every call.
     static Skins LoadSkins();
     // Builds the characters with their localized texts (the localization is initialised first).
@@ -95,7 +97,8 @@ public:
     std::function<int(int, int)> randomRange;
     // The localization that names the characters; when unset, the one on this object.
     Localization* localization = nullptr;
-    // Set in the scene, before Load: each odd floor's layout must be a bonus floor.
+    // Set in the scene, before Load (the game's come from ReadOddFloors): each odd floor's layout
+    // must be a bonus floor, and no two share a kind.
     std::vector<OddFloor> oddFloors;
     std::shared_ptr<engine::Material> defaultMaterial;
     std::shared_ptr<engine::Material> unlitMaterial;

@@ -40,6 +40,7 @@ void InterfaceSprites::Load() {
     interface = load("ui");
     load("default", DEFAULT_SPRITES);
     load("coin_icon");
+    load("odd_floors");
     auto medium = load("floors_icons", TYPES), grey = load("floors_grey", TYPES), big = load("floors_big", TYPES);
     auto resource = load("resources_icons", TYPES), ring = load("floors_rings", TYPES);
     for (int i = 0; i < TYPES; ++i) {
@@ -53,7 +54,9 @@ void InterfaceSprites::Clear() {
 }
 
 std::shared_ptr<const engine::Sprite> InterfaceSprites::Get(const std::string& name) {
-    return Named(interface.get(), name);
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos) return Named(interface.get(), name);
+    return Named(engine::SpriteAtlas::Lookup(name.substr(0, slash)).get(), name.substr(slash + 1));
 }
 
 std::shared_ptr<const engine::Sprite> InterfaceSprites::Coin() { return Get("coin"); }

@@ -31,14 +31,16 @@ public:
     static constexpr int DEFAULT_SPRITES = 11;
 
     // Reads the interface atlases from the resources ("Sprites/ui", the floor types' "floors_icons",
-    // "floors_grey", "floors_big", "resources_icons" and "floors_rings", and rich text's "default"
-    // and "coin_icon") unless they are registered already, registers them and keeps the pictures;
-    // throws naming the atlas at fault, or one with fewer pictures than the interface names.
+    // "floors_grey", "floors_big", "resources_icons" and "floors_rings", the odd floors'
+    // "odd_floors", and rich text's "default" and "coin_icon") unless they are registered already,
+    // registers them and keeps the pictures; throws naming the atlas at fault, or one with fewer
+    // pictures than the interface names.
     static void Load();
     // Forgets every picture (tests).
     static void Clear();
 
-    // A picture of the "ui" atlas by name, or null.
+    // A picture of the "ui" atlas by name, or of another loaded atlas as "atlas/name"; null when
+    // there is none.
     static std::shared_ptr<const engine::Sprite> Get(const std::string& name);
     // The coin (the first entry of the icons) and the gem.
     static std::shared_ptr<const engine::Sprite> Coin();

@@ -51,6 +51,27 @@ std::vector<std::vector<int>> ReadCostTable(const fs::path& path) {
     return rows;
 }
 
+// "atlas/sprite" of each sprite the art files paint, with an atlas's repeated sprites once per entry
+// ("{name}" replaced by the entry's name).
+std::set<std::string> ReadSpriteNames(const fs::path& art) {
+    std::set<std::string> names;
+    for (const auto& file : fs::directory_iterator(art)) {
+        if (file.path().extension() != ".json" || file.path().stem().string().ends_with("symbols")) continue;
+        const ordered_json atlas = ReadJson(file.path());
+        if (!atlas.contains("sprites")) continue;
+        const std::string prefix = atlas.value("atlas", file.path().stem().string()) + "/";
+        const ordered_json entries = atlas.contains("each") ? atlas["each"] : ordered_json::array({ordered_json::object()});
+        for (const auto& entry : entries) {
+            for (const auto& sprite : atlas["sprites"]) {
+                std::string name = sprite["name"].get<std::string>();
+                if (auto at = name.find("{name}"); at != std::string::npos) name.replace(at, 6, entry.value("name", ""));
+                names.insert(prefix + name);
+            }
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 ContentSet ContentSet::Load(const std::string& assetsDir) {
@@ -59,6 +80,7 @@ ContentSet ContentSet::Load(const std::string& assetsDir) {
     c.palettes = ReadJson(data / "palettes.json");
     c.layouts = ReadJson(data / "layouts.json");
     c.bonusFloors = ReadJson(data / "bonus_floors.json");
+    c.oddFloors = ReadJson(data / "odd_floors.json");
     c.blocks = ReadJson(data / "blocks.json");
     c.tiersPreview = ReadJson(data / "tiers_preview.json");
     c.characters = ReadJson(data / "characters.json");
@@ -70,6 +92,7 @@ ContentSet ContentSet::Load(const std::string& assetsDir) {
             c.sources[file.path().stem().string()] = game::LayoutJson::FromText(ReadText(file.path()), file.path().stem().string());
     c.costTable = ReadCostTable(data / "cost_and_profit.txt");
     c.models = ReadLines(root / "art/models.txt");
+    c.interfaceSprites = ReadSpriteNames(root / "ui/art");
     c.prefabModels = ReadLines(root / "art/prefabs.txt");
     for (std::string clip : ReadLines(root / "art/sounds.txt")) {
         std::erase_if(clip, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || ch == '-'; });

@@ -17,6 +17,7 @@ struct ContentSet {
     nlohmann::ordered_json palettes;
     nlohmann::ordered_json layouts;
     nlohmann::ordered_json bonusFloors;
+    nlohmann::ordered_json oddFloors;
     nlohmann::ordered_json blocks;
     nlohmann::ordered_json tiersPreview;
     nlohmann::ordered_json characters;
@@ -27,6 +28,7 @@ struct ContentSet {
     std::set<std::string> models;
     std::set<std::string> prefabModels;
     std::set<std::string> sounds;  // sound names of the clip list (digits and dashes removed)
+    std::set<std::string> interfaceSprites;  // "atlas/sprite" of every sprite of the interface art
 
     // Reads everything below `assetsDir` (data/, layouts/, art/); throws naming the file at fault.
     static ContentSet Load(const std::string& assetsDir);

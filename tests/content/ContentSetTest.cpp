@@ -42,6 +42,7 @@ TEST(ContentSet, TheGameDataReaderAcceptsEveryDataFile) {
     EXPECT_NO_THROW(GameDataReader::ReadPalettes(c.palettes, "palettes"));
     EXPECT_NO_THROW(GameDataReader::ReadLayouts(c.layouts, "layouts"));
     EXPECT_NO_THROW(GameDataReader::ReadBonusFloors(c.bonusFloors, "bonus_floors"));
+    EXPECT_NO_THROW(GameDataReader::ReadOddFloors(c.oddFloors, "odd_floors"));
     EXPECT_NO_THROW(GameDataReader::ReadBlocks(c.blocks, "blocks"));
     EXPECT_NO_THROW(GameDataReader::ReadTiersPreview(c.tiersPreview, "tiers_preview"));
     EXPECT_NO_THROW(GameDataReader::ReadCharacters(c.characters, "characters"));
@@ -119,6 +120,29 @@ TEST(ContentSet, EveryListedLayoutHasASourceAndEveryTypeHasSixOrMore) {
     std::set<std::string> names(c.ListedLayouts().begin(), c.ListedLayouts().end());
     for (const auto& [name, palette] : c.paletteFiles) names.insert(name);
     if (names.size() > 255) faults.push_back("more than 255 layout and palette names");
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+// The six odd floors are offered in play: each kind once, built from its own bonus floor, named by
+// that floor's text and drawn by two pictures of the interface art.
+TEST(ContentSet, EveryOddFloorIsABonusFloorWithItsTextAndPictures) {
+    const ContentSet& c = Content();
+    std::vector<std::string> faults;
+    std::set<std::string> bonus, kinds;
+    for (const auto& f : c.bonusFloors["floors"]) bonus.insert(f["layout"].get<std::string>());
+    std::ifstream englishFile(std::string(BS_TEST_DIR) + "/../assets/data/Localizations/english.json");
+    const ordered_json english = ordered_json::parse(englishFile);
+    for (const auto& odd : c.oddFloors["floors"]) {
+        const std::string layout = odd["layout"].get<std::string>();
+        kinds.insert(odd["floor"].get<std::string>());
+        if (!bonus.count(layout)) faults.push_back("odd_floors: " + layout + " is not a bonus floor");
+        if (!english["layouts"].contains(odd["translationKey"].get<std::string>()))
+            faults.push_back("odd_floors: " + layout + "'s text key is not a layout's text");
+        for (const char* sprite : {"iconSprite", "imageSprite"})
+            if (!c.interfaceSprites.count(odd[sprite].get<std::string>()))
+                faults.push_back("odd_floors: " + layout + "'s " + sprite + " is painted by no interface art file");
+    }
+    if (kinds.size() != 6 || c.oddFloors["floors"].size() != 6) faults.push_back("odd_floors: the six kinds, each once");
     EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 

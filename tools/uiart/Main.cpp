@@ -1,7 +1,7 @@
 // uiart: paints the interface's sprites from the shapes in the interface art folder.
 //   uiart ART_DIR RESOURCE_DIR PREVIEW_DIR
 // writes into RESOURCE_DIR:
-//   Sprites/<page>.png         the sprites of each page packed together ("interface", "menus")
+//   Sprites/<page>.png         the sprites of each page packed together ("interface", "menus", "bonus")
 //   Sprites/<atlas>.json       one sprite atlas per list ("ui", "default", "coin_icon",
 //                              "resources_icons", "floors_icons", "floors", ...)
 // and into PREVIEW_DIR each page over a checkerboard, for looking at.

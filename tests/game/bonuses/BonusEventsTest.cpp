@@ -103,5 +103,31 @@ TEST_F(BonusEventsTest, AnOddFloorTakenAfterTheNextFloorWasPreparedWaitsForTheFl
     EXPECT_EQ(levels->current, levels->oddFloor.get()) << "without a preparation record, the head starts";
 }
 
+// Past floor 10 the fast-build bar offers an odd floor of the game data for 90 s of game time; the
+// next offer waits for four more floors and 90 s after the last one went.
+TEST_F(BonusEventsTest, TheOddFloorOfferComesAndGoesByFloorsAndGameTime) {
+    data.oddFloors = {OddFloor{NextFloorType::CAKE, "cake", "cake", "", ""},
+                      OddFloor{NextFloorType::PIZZA, "pizza", "pizza", "", ""}};
+    levels->levelsCount = 10;
+    Seconds(91);
+    EXPECT_FALSE(levels->IsOddShow()) << "not at floor 10";
+    levels->levelsCount = 11;
+    levels->TryToChangeFastBuildIcons();
+    ASSERT_TRUE(levels->isOddShow);
+    EXPECT_EQ(levels->lastFastBuild[0], levels->oddFloor.get()) << "the offer takes the bar's first slot";
+    EXPECT_TRUE(levels->nextOddFloor.layout == "cake" || levels->nextOddFloor.layout == "pizza");
+    EXPECT_EQ(levels->lastCake, 11);
+    Seconds(80);
+    EXPECT_TRUE(levels->IsOddShow()) << "it stays for 90 s";
+    Seconds(11);
+    EXPECT_FALSE(levels->IsOddShow()) << "and is withdrawn after them";
+    levels->levelsCount = 14;
+    Seconds(91);
+    EXPECT_FALSE(levels->IsOddShow()) << "three floors after the last offer are not enough";
+    levels->levelsCount = 15;
+    EXPECT_TRUE(levels->IsOddShow());
+    EXPECT_EQ(levels->lastCake, 15);
+}
+
 }  // namespace
 }  // namespace game

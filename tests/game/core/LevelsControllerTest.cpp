@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
@@ -204,7 +205,9 @@ TEST_F(LevelsFixture, HoldingWithNothingToBuildHintsOrLetsTheManagerTap) {
     levels->IsHoldButNothingToBuild();
     EXPECT_EQ(pressedSlot, 0);
     EXPECT_EQ(pressed, AddToQueueSource::HOLD_MANAGER);
+    levels->levelsCount = 11;  // an offer shows past floor 10, for its time since it came
     levels->isOddShow = true;
+    levels->lastOddTime = engine::Time::GameTime();
     levels->IsHoldButNothingToBuild();
     EXPECT_EQ(pressedSlot, 1) << "the odd floor in slot 0 is passed over";
 }

@@ -226,12 +226,60 @@ TEST_F(Loader, LayoutIdsMustFitEveryPaletteTheyMeet) {
         << error;
 }
 
-TEST_F(Loader, OddFloorNeedsABonusFloorOfItsLayout) {
-    resources.oddFloors = {OddFloor{NextFloorType::CAKE, "viewpoint", "", "", ""},
-                           OddFloor{NextFloorType::PIZZA, "pizza", "", "", ""}};
-    std::string error = LoadError();
-    EXPECT_NE(error.find("odd floors[1]: layout 'pizza' is not a bonus floor of bonus_floors"), std::string::npos)
-        << error;
+// An odd floor is built from its bonus floor, by the first entry of its kind.
+TEST_F(Loader, OddFloorsNeedABonusFloorOfTheirLayoutAndAKindOfTheirOwn) {
+    const struct {
+        NextFloorType second;
+        const char* layout;
+        const char* message;
+    } cases[] = {
+        {NextFloorType::PIZZA, "pizza", "odd floors[1]: layout 'pizza' is not a bonus floor of bonus_floors"},
+        {NextFloorType::CAKE, "bonus_chest", "odd floors[1]: its kind is already that of odd floors[0]"},
+    };
+    for (const auto& c : cases) {
+        ResourcesController loader;
+        loader.localization = &localization;
+        loader.meshLoader = [](const std::string&) { return std::make_shared<engine::MeshData>(); };
+        loader.oddFloors = {OddFloor{NextFloorType::CAKE, "viewpoint", "", "", ""},
+                            OddFloor{c.second, c.layout, "", "", ""}};
+        try {
+            loader.Load();
+            ADD_FAILURE() << c.message << ": loaded";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+}
+
+// The odd floors of the game data are read by kind name, with every field there.
+TEST_F(Loader, OddFloorsAreReadByKindAndNameTheEntryAtFault) {
+    data.Write("odd_floors", R"({"floors": [{"floor": "PIGEON", "layout": "viewpoint", "translationKey": "viewpoint",
+        "iconSprite": "odd_pigeon", "imageSprite": "odd_pigeon_big"}]})");
+    std::vector<OddFloor> read = ResourcesController::ReadOddFloors();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].floor, NextFloorType::PIGEON);
+    EXPECT_EQ(read[0].layout, "viewpoint");
+    EXPECT_EQ(read[0].imageSprite, "odd_pigeon_big");
+
+    const struct {
+        const char* text;
+        const char* message;
+    } faults[] = {
+        {R"({"floors": [{"floor": "BONUS", "layout": "cake", "translationKey": "cake", "iconSprite": "a", "imageSprite": "b"}]})",
+         "odd_floors: floors[0].floor: 'BONUS' is not an odd floor's kind"},
+        {R"({"floors": [{"floor": "CAKE", "layout": "cake", "translationKey": "cake", "iconSprite": "a"}]})",
+         "odd_floors: floors[0].imageSprite: is missing"},
+        {R"({"floors": {"floor": "CAKE"}})", "odd_floors: floors: is not an array"},
+    };
+    for (const auto& fault : faults) {
+        data.Write("odd_floors", fault.text);
+        try {
+            ResourcesController::ReadOddFloors();
+            ADD_FAILURE() << fault.message << ": read";
+        } catch (const GameDataError& error) {
+            EXPECT_NE(std::string(error.what()).find(fault.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 // What the game draws in place of a missing piece is logged with the file or name at fault: a
