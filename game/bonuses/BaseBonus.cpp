@@ -331,7 +331,15 @@ void BaseBonus::Ribbon(const std::string& text, float y0, float y1) {
     if (!ribbon || !ribbonText) return;
     ribbonText->color.a = 1;
     ribbonText->alpha = 0;
+    // The size the panel gives it, kept from the first ribbon on: a text set smaller to fit is not
+    // the size of the next.
+    if (ui->ribbonFontSize <= 0) ui->ribbonFontSize = ribbonText->fontSize;
+    const float panelSize = ui->ribbonFontSize;
+    ribbonText->fontSize = panelSize;
     ribbonText->SetText(text);
+    const float width = ribbonText->GetComponent<engine::RectTransform>()->Size().x;
+    const float wanted = ribbonText->PreferredWidth();
+    if (wanted > width && width > 0) ribbonText->fontSize = std::floor(panelSize * width / wanted);
     ribbon->alpha = 0;
     engine::Transform& t = ribbon->GetTransform();
     t.SetLocalScale(glm::vec3(0.75f));

@@ -145,6 +145,8 @@ public:
     // Turning rays and a glow behind the prop; returns the rays' endless turn.
     engine::Tween Backdrop();
     void BackdropOut(engine::Tween turning);
+    // The ribbon rises with its text, set at the panel's size or smaller when a line would be wider
+    // than the ribbon: its text is never cut.
     void Ribbon(const std::string& text, float y0 = RIBBON_LOW, float y1 = RIBBON_HIGH);
     void RibbonOut();
     // Puts an interface part at a height above the overlay's middle and moves it to another.

@@ -48,7 +48,7 @@ engine::Routine DroneBonus::Execute(engine::GameObject* drone, std::function<voi
     co_await engine::NextFrame();
 
     if (camera) engine::Tween::To(&camera->fieldOfView, FIELD_OF_VIEW, LIFT_TIME).SetTarget(&camera->GetGameObject());
-    engine::Tween::Scale(t, DRONE_SCALE * saved.scale, LIFT_TIME);
+    engine::Tween::Scale(t, DRONE_SCALE, LIFT_TIME);
     co_await Lift(*drone, *parent, {0.5f, 0.5f}, 12.0f);
 
     if (topText) {

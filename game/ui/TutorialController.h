@@ -90,6 +90,7 @@ public:
     engine::UiImage* rays = nullptr;
     engine::UiImage* ribbon = nullptr;
     engine::Text* ribbonText = nullptr;
+    float ribbonFontSize = 0;  // the ribbon text's size from its panel, read by the first ribbon
     engine::Text* coinText = nullptr;
     engine::Text* topText = nullptr;
     engine::UiImage* flash = nullptr;

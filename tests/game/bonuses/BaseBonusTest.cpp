@@ -75,5 +75,17 @@ TEST_F(BaseBonusTest, TheTurntableSettlesAtThirtyDegreesASecond) {
     EXPECT_NEAR(turned, 15.0f, 0.5f);
 }
 
+// A ribbon's line wider than the ribbon is set smaller to fit it; the next ribbon starts again at
+// the panel's size.
+TEST_F(BaseBonusTest, ARibbonTooNarrowForItsLineSetsItSmallerAndTheNextAtThePanelsSize) {
+    const float panelSize = overlay->ribbonText->fontSize;
+    const float width = overlay->ribbonText->GetComponent<engine::RectTransform>()->Size().x;
+    bonus().Ribbon("The drone has brought you a great many coins today\n<sprite=0> 25K");
+    EXPECT_LT(overlay->ribbonText->fontSize, panelSize);
+    EXPECT_LE(overlay->ribbonText->PreferredWidth(), width + 1.0f) << "the line fits";
+    bonus().Ribbon("Coins\n<sprite=0> 25K");
+    EXPECT_EQ(overlay->ribbonText->fontSize, panelSize);
+}
+
 }  // namespace
 }  // namespace game

@@ -24,6 +24,7 @@ protected:
     DroneBonusTest() {
         drone = scene.CreateObject("Drone");
         drone->GetTransform().SetPosition({12, 42, -5});
+        drone->GetTransform().SetLocalScale(glm::vec3(4.0f));  // the world's drone is four times its model
         propeller = scene.CreateObject("Propeller", drone)->AddComponent<engine::MeshRenderer>();
         stage = drone->AddComponent<StageDrone>();
         lightsHolder = scene.CreateObject("Display");
@@ -69,7 +70,7 @@ TEST_F(DroneBonusTest, CoinsArePaidOnlyWhenTheyArriveAfterAWatchedVideoAndTheDro
         EXPECT_EQ(stage->lights->GetTransform().Parent(), &overlay->container->GetTransform())
             << "the lights show above the dimmer";
         Seconds(0.8);
-        EXPECT_NEAR(drone->GetTransform().LossyScale().x, DroneBonus::DRONE_SCALE, 1e-3f);
+        EXPECT_NEAR(drone->GetTransform().LossyScale().x, DroneBonus::DRONE_SCALE, 1e-3f) << "whatever its own scale";
         EXPECT_EQ(overlay->ribbonText->GetText(), lang()["drone_subtitle"] + "\n<sprite=0> 25K");
         if (c.free) {
             Press(lang()["yeah"]);
@@ -87,7 +88,7 @@ TEST_F(DroneBonusTest, CoinsArePaidOnlyWhenTheyArriveAfterAWatchedVideoAndTheDro
         EXPECT_EQ(stage->stops, &c - cases + 1);
         EXPECT_EQ(drone->GetTransform().Parent(), nullptr);
         EXPECT_LT(glm::distance(drone->GetTransform().Position(), stage->point), 1e-3f) << "it flies back out";
-        EXPECT_NEAR(drone->GetTransform().LossyScale().x, 1.0f, 1e-3f);
+        EXPECT_NEAR(drone->GetTransform().LossyScale().x, 4.0f, 1e-3f);
         EXPECT_EQ(drone->Layer(), droneLayer);
         EXPECT_EQ(propeller->GetGameObject().Layer(), droneLayer) << "whatever layer it had before";
         EXPECT_EQ(stage->lights->GetTransform().Parent(), &lightsHolder->GetTransform());
