@@ -28,6 +28,7 @@
 #include "game/foundation/Controller.h"
 #include "game/scene/Bounce.h"
 #include "game/scene/Coin2.h"
+#include "game/scene/Rotator.h"
 #include "game/ui/TutorialController.h"
 
 namespace app {
@@ -83,30 +84,47 @@ engine::GameObject* BlockTemplate(engine::Scene& scene, const std::string& name,
     return prop;
 }
 
-// A gold coin: a flattened sphere that hops out of the chest.
-engine::GameObject* CoinTemplate(engine::Scene& scene) {
+// A gold coin, a flattened sphere, drawn on `object`.
+void CoinModel(engine::GameObject& object) {
     engine::MeshData disc = engine::Primitives::Sphere(1.0f, 20, 10);
     for (glm::vec3& p : disc.positions) p.y *= 0.3f;
     disc.RecalculateBounds();
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Lit"), "bonus_coin");
     material->SetColor("_Color", {1.0f, 0.78f, 0.12f, 1.0f});
-    engine::GameObject* coin = scene.CreateTemplate("BonusCoin");
-    coin->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(disc, "bonus_coin"), material)->castShadows =
+    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(disc, "bonus_coin"), material)->castShadows =
         false;
+}
+
+// The coin that hops out of the golden chest in its scene.
+engine::GameObject* CoinTemplate(engine::Scene& scene) {
+    engine::GameObject* coin = scene.CreateTemplate("BonusCoin");
+    CoinModel(*coin);
     coin->AddComponent<game::Coin2>();
     return coin;
 }
 
-// A tap on a golden chest in the building opens its scene.
-void OpenTappedChests(game::MeshController& world, game::LevelsController& levels) {
-    auto before = world.onTapTarget;
-    world.onTapTarget = [before, &levels](engine::GameObject& object, game::TapTargetKind kind) {
-        if (kind == game::TapTargetKind::GOLDEN_CHEST) {
-            levels.ShowBonus(object, "golden_chest");
-            return true;
-        }
-        return before && before(object, kind);
-    };
+// A small chest's coin, standing on its edge and turning slowly over the chest.
+engine::GameObject* HoveringCoinTemplate(engine::Scene& scene) {
+    engine::GameObject* holder = scene.CreateTemplate("ChestCoin");
+    holder->AddComponent<game::RotateGoldBlock>()->speedY = 120.0f;
+    engine::GameObject* coin = scene.CreateObject("Coin", holder);
+    CoinModel(*coin);
+    coin->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    coin->GetTransform().SetLocalScale(glm::vec3(0.3f));
+    return holder;
+}
+
+// A small chest's glow: a soft golden box a little larger than the chest.
+engine::GameObject* ChestGlowTemplate(engine::Scene& scene) {
+    engine::MeshData box = engine::Primitives::Box(glm::vec3(1.2f, 1.0f, 1.2f));
+    for (glm::vec3& p : box.positions) p.y += 0.45f;
+    box.RecalculateBounds();
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Glow"), "chest_glow");
+    material->SetColor("_Color", {1.0f, 0.86f, 0.35f, 0.45f});
+    engine::GameObject* glow = scene.CreateTemplate("ChestGlow");
+    glow->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(box, "chest_glow"), material)->castShadows =
+        false;
+    return glow;
 }
 
 }  // namespace
@@ -122,7 +140,8 @@ void BonusScenes::Build(engine::Scene& scene, game::LevelsController& levels) {
     overlay->chestBonus->coinPrefab = CoinTemplate(scene);
     if (game::MeshController* world = game::Controller::mesh) {
         overlay->chestBonus->openPrefab = OpenChestTemplate(scene, world->customBlocksMain);
-        OpenTappedChests(*world, levels);
+        world->chestGlow = ChestGlowTemplate(scene);
+        world->chestCoin = HoveringCoinTemplate(scene);
     }
     overlay->endPortalBonus = object.AddComponent<game::EndPortalBonus>();
     overlay->endPortalBonus->npcPrefab = CharacterModels::Template(scene, "human", game::NpcType::HUMAN);

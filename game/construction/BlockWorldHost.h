@@ -35,6 +35,10 @@ public:
     virtual void ResourceFlew(int index, double value) = 0;
     // The player holds with nothing left to build: hint a floor or let the hold manager queue one.
     virtual void IsHoldButNothingToBuild() = 0;
+    // Asked for every chest block handed out: true (one in 20) makes it a small bonus chest.
+    virtual bool IsBonusChest() = 0;
+    // What a small chest pays when it is tapped open, in ten coins.
+    virtual double GetNpcOrChestBonusPoints() const = 0;
 
     // The floor count of the open location.
     virtual int LevelsCount() const = 0;

@@ -73,6 +73,9 @@ void MeshController::MakeMissingTemplates() {
         made->AddComponent<Pickup>();
         resourcePickup = made;
     }
+    // Bare stand-ins of the small chest's glow and coin; the game's scene sets their models.
+    if (!chestGlow) chestGlow = scene.CreateTemplate("ChestGlow");
+    if (!chestCoin) chestCoin = scene.CreateTemplate("ChestCoin");
     if (!smokePuff) {
         engine::GameObject* made = scene.CreateTemplate("Smoke");
         made->AddComponent<SmokePuff>();

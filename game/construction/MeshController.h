@@ -68,6 +68,9 @@ public:
     const engine::GameObject* coin = nullptr;        // Coin
     const engine::GameObject* resourcePickup = nullptr;  // Pickup
     const engine::GameObject* smokePuff = nullptr;   // hides itself when its puff ends
+    // A small chest's glow box and hovering coin (a model only, no coin behaviour).
+    const engine::GameObject* chestGlow = nullptr;
+    const engine::GameObject* chestCoin = nullptr;
 
     // The scenery and the block materials of each location, set by the scene.
     SceneryObjects scenery;
@@ -153,6 +156,9 @@ public:
 
     // A coin worth `count` landed blocks flies from position.
     void PullCoin(const glm::vec3& position, int count);
+    // A tapped small chest's ten coins, a tenth of the chest's points each, fly from position
+    // towards -x and -z; the first shows its value.
+    void PullNpcOrChestCoins(const glm::vec3& position);
     // A resource pickup of type index worth value flies from position to that resource's counter,
     // whose screen point getCounterScreenPos gives.
     void PullProfit(glm::vec3 position, int index, std::function<glm::vec2(int)> getCounterScreenPos, double value);
@@ -161,6 +167,8 @@ public:
     // A landing point one to two cells from position toward the floor's centre, on top of the
     // blocks of that column.
     glm::vec3 GetRandomPointNear(const glm::vec3& position);
+    // The same, one to two cells from position in the signs of direction's x and z.
+    glm::vec3 GetRandomPointNear(const glm::vec3& position, const glm::vec3& direction);
     // Hit test of a touch that began on the scene against `clickable`; true when a target took it.
     bool CheckClickResults(const engine::Touch& touch);
     // Plays a door clip unless one played less than the cool-down ago.
@@ -267,6 +275,14 @@ private:
     void MakeMissingTemplates();
     Bounce& SpawnObject(BlockInfo& info);
     Bounce& SpawnOwnMesh(BlockInfo& info);
+    // A chest block that becomes a chest object of its own: the golden chest of a bonus floor, or
+    // (the level controller's draw) a small bonus chest.
+    bool IsChestObject(const BlockInfo& info) const;
+    Bounce& SpawnChest(BlockInfo& info);
+    // A tap on a small chest: opened and paid unless it was opened before.
+    bool TapSmallChest(engine::GameObject& object);
+    // A coin of `value` flies from position to target and on to the counter.
+    void LaunchCoin(const glm::vec3& position, const glm::vec3& target, double value, bool showText);
     void SpawnItem(const BlockInfo& info, const engine::GameObject& holder);
     Bounce& PlainCube(const std::shared_ptr<MeshBlock>& kind, const std::shared_ptr<engine::Material>& material);
     Bounce& OwnMeshObject(const std::shared_ptr<MeshBlock>& kind);
@@ -284,6 +300,7 @@ private:
     void ReleaseDoors();
     // The world height a coin or pickup comes to rest at in column (x, z) of the current floor.
     int LandingHeight(int x, int z) const;
+    glm::vec3 PointNear(const glm::vec3& position, float signX, float signZ);
     glm::vec2 ScreenPoint(const glm::vec3& world) const;
     engine::Ray ScreenRay(const glm::vec2& screen) const;
     engine::Ray CoinCounterRay() const;

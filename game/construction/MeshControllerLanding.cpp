@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/bonuses/Chest.h"
 #include "game/construction/BlockStream.h"
 #include "game/construction/BlockWorldHost.h"
 #include "game/construction/ChunkMeshHost.h"
@@ -118,14 +119,24 @@ void MeshController::AddToMesh(engine::GameObject& object, const BlockInfo& info
 }
 
 void MeshController::PullCoin(const glm::vec3& position, int count) {
+    LaunchCoin(position, GetRandomPointNear(position), levels ? levels->CalculatePointsForCount(count) : 0.0, true);
+}
+
+void MeshController::PullNpcOrChestCoins(const glm::vec3& position) {
+    constexpr int COINS = 10;
+    const double each = (levels ? levels->GetNpcOrChestBonusPoints() : 0.0) / COINS;
+    for (int i = 0; i < COINS; ++i) LaunchCoin(position, GetRandomPointNear(position, {-1.0f, 0.0f, -1.0f}), each, i == 0);
+}
+
+void MeshController::LaunchCoin(const glm::vec3& position, const glm::vec3& target, double value, bool showText) {
     Coin* flying = coinPool_->GetCubeFromPool();
     engine::GameObject* object = &flying->GetGameObject();
     object->GetTransform().SetPosition(position);
-    flying->target = GetRandomPointNear(position);
-    flying->value = levels ? levels->CalculatePointsForCount(count) : 0.0;
+    flying->target = target;
+    flying->value = value;
     flying->levels = levels;
     flying->counterRay = [this] { return CoinCounterRay(); };
-    if (ui) ui->ShowCointText(ScreenPoint(position + glm::vec3(0.0f, 1.0f, 0.0f)), flying->value);
+    if (ui && showText) ui->ShowCointText(ScreenPoint(position + glm::vec3(0.0f, 1.0f, 0.0f)), flying->value);
     object->SetActive(true);
 }
 
@@ -159,9 +170,17 @@ void MeshController::PickupMoneyAndResources(const std::function<void(int, doubl
 
 glm::vec3 MeshController::GetRandomPointNear(const glm::vec3& position) {
     glm::vec3 center = sequence ? glm::vec3(sequence->CurrentCenter()) : position;
+    return PointNear(position, engine::Mathf::Sign(center.x - position.x), engine::Mathf::Sign(center.z - position.z));
+}
+
+glm::vec3 MeshController::GetRandomPointNear(const glm::vec3& position, const glm::vec3& direction) {
+    return PointNear(position, engine::Mathf::Sign(direction.x), engine::Mathf::Sign(direction.z));
+}
+
+glm::vec3 MeshController::PointNear(const glm::vec3& position, float signX, float signZ) {
     engine::Random& random = engine::Random::Shared();
-    float sx = random.Range(1.0f, 2.0f) * engine::Mathf::Sign(center.x - position.x);
-    float sz = random.Range(1.0f, 2.0f) * engine::Mathf::Sign(center.z - position.z);
+    float sx = random.Range(1.0f, 2.0f) * signX;
+    float sz = random.Range(1.0f, 2.0f) * signZ;
     float x = position.x + sx;
     float z = position.z + sz;
     // Columns are whole cells, cut toward zero.
@@ -197,6 +216,16 @@ bool MeshController::CheckClickResults(const engine::Touch& touch) {
         if (layer == BonusNpcLayer && dx < 60.0f && dyRaised < 80.0f) kind = TapTargetKind::SMALL_CHEST;
         if (layer == DroneLayer && dx < 150.0f && std::abs(s.y - t.y) < 150.0f) kind = TapTargetKind::DRONE;
         if (layer == BonusChestLayer && dx < 80.0f && dyRaised < 80.0f) kind = TapTargetKind::GOLDEN_CHEST;
+        if (kind == TapTargetKind::SMALL_CHEST) {
+            if (TapSmallChest(*object)) return true;
+            continue;  // an opened chest lets the tap through to the next object
+        }
+        if (kind == TapTargetKind::GOLDEN_CHEST) {
+            if (Chest* chest = object->GetComponent<Chest>()) {
+                chest->OnPointerClick();
+                return true;
+            }
+        }
         if (kind && onTapTarget && onTapTarget(*object, *kind)) return true;
     }
     return false;

@@ -42,14 +42,15 @@ void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
     }
     if (HasFlag(info, BlockOrderMask::LAST) && levels) levels->CreateLastBlockOfTheFloor(info.level);
     bool character = info.block->type == BlockModelType::NPC;
-    Bounce& bounce = SpawnObject(info);
+    bool chest = IsChestObject(info);
+    Bounce& bounce = chest ? SpawnChest(info) : SpawnObject(info);
     info.yUp = info.parameters.ys == -1;
     bounce.type = info;
     bounce.listener = this;
     bounce.GetGameObject().SetActive(true);
     // Characters start their fall at once; blocks carry how late their step was.
     bounce.Fall(false, character ? 0.0f : timeOffset, true);
-    if (!character && cameraSmooth) cameraSmooth->SetTarget(glm::vec3(info.parameters.x, 0.0f, info.parameters.z));
+    if (!character && !chest && cameraSmooth) cameraSmooth->SetTarget(glm::vec3(info.parameters.x, 0.0f, info.parameters.z));
 }
 
 Bounce& MeshController::SpawnObject(BlockInfo& info) {

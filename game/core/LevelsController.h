@@ -210,6 +210,11 @@ public:
     bool IsWaitingForBonus() const { return waitingForBonus; }
     // The end portal's anchor settled: the portal scene with the frames landed so far.
     void ShowBonus(std::vector<engine::GameObject*>& frames, const BlockInfo& info, engine::GameObject& anchor);
+    // One chest block in 20 becomes a small bonus chest; the draws come from a generator of their
+    // own, so chests do not shift the building's other draws.
+    bool IsBonusChest() override { return chestRandom.Range(0, 20) == 0; }
+    // A small chest's coins: a tenth of a floor of the current type at the level multiplier.
+    double GetNpcOrChestBonusPoints() const override;
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
     void ShowOddFloorPopup();
     // Whether the odd floor is on offer, asked as the fast-build bar is worked out: past floor 10 an
@@ -450,6 +455,7 @@ public:
 
     // The random draws of the level controller; tests seed it.
     engine::Random random{0x1e7e15u};
+    engine::Random chestRandom{0xc4e57u};
 
 private:
     // --- scroll mode (private) ---

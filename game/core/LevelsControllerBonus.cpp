@@ -37,6 +37,10 @@ bool LevelsController::IsOddShow() {
     return true;
 }
 
+double LevelsController::GetNpcOrChestBonusPoints() const {
+    return current ? current->MoneyPerFloor() * levelsMultiplier * 0.1 : 0.0;
+}
+
 void LevelsController::PauseForBonus() {
     if (!Controller::mesh) return;
     Controller::mesh->Pause();

@@ -23,6 +23,9 @@ public:
     std::vector<std::pair<int, double>> resourcesFlew;
     std::vector<glm::vec3> profitPulls;
     int holdWithNothing = 0;
+    std::vector<bool> bonusChests;  // the answers to IsBonusChest in turn; no once they run out
+    size_t chestDraws = 0;
+    double chestPoints = 500;
 
     double CalculatePointsForCount(int count) const override { return pointsPerBlock * count; }
     void AddBlock() override { calls.push_back("AddBlock"); }
@@ -43,6 +46,8 @@ public:
     void CoinFlew(double value) override { coinsFlew.push_back(value); }
     void ResourceFlew(int index, double value) override { resourcesFlew.emplace_back(index, value); }
     void IsHoldButNothingToBuild() override { ++holdWithNothing; }
+    bool IsBonusChest() override { return chestDraws < bonusChests.size() && bonusChests[chestDraws++]; }
+    double GetNpcOrChestBonusPoints() const override { return chestPoints; }
     int LevelsCount() const override { return levelsCount; }
     bool IsScrollMode() const override { return scrollMode; }
     bool IsSpeedBoostOn() const override { return speedBoost; }

@@ -24,6 +24,8 @@ public:
     void CoinFlew(double value) override { levels.CoinFlew(value); }
     void ResourceFlew(int index, double value) override { levels.ResourceFlew(index, value); }
     void IsHoldButNothingToBuild() override { levels.IsHoldButNothingToBuild(); }
+    bool IsBonusChest() override { return levels.IsBonusChest(); }
+    double GetNpcOrChestBonusPoints() const override { return levels.GetNpcOrChestBonusPoints(); }
     int LevelsCount() const override { return levels.LevelsCount(); }
     bool IsScrollMode() const override { return levels.IsScrollMode(); }
     bool IsSpeedBoostOn() const override { return levels.IsSpeedBoostOn(); }

@@ -1,3 +1,4 @@
+#include "game/bonuses/Chest.h"
 #include "game/construction/MeshController.h"
 #include "game/foundation/ResourcesController.h"
 #include "tests/game/bonuses/BonusFixture.h"
@@ -127,6 +128,23 @@ TEST_F(BonusEventsTest, TheOddFloorOfferComesAndGoesByFloorsAndGameTime) {
     levels->levelsCount = 15;
     EXPECT_TRUE(levels->IsOddShow());
     EXPECT_EQ(levels->lastCake, 15);
+}
+
+// A golden chest whose scene was declined stays in the building, and a tap on it asks for its
+// scene again; the overlay's queue orders repeated scenes.
+TEST_F(BonusEventsTest, AGoldenChestInTheBuildingAsksForItsSceneAtEveryTap) {
+    engine::GameObject* golden = scene.CreateObject("golden_chest");
+    Chest* chest = golden->AddComponent<Chest>();
+    EXPECT_EQ(mesh->clickable, std::vector<engine::GameObject*>{golden}) << "it can be tapped";
+    chest->OnPointerClick();
+    EXPECT_TRUE(overlay->IsBusy()) << "the golden chest's scene took the overlay";
+    chest->OnPointerClick();
+    EXPECT_EQ(overlay->Waiting(), 1) << "a second tap's scene waits for the first";
+    chest->isConsumed = true;
+    chest->OnPointerClick();
+    EXPECT_EQ(overlay->Waiting(), 1);
+    golden->SetActive(false);
+    EXPECT_TRUE(mesh->clickable.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "game/construction/MeshController.h"
 #include "game/foundation/Controller.h"
 #include "game/scene/Bounce.h"
@@ -76,6 +77,15 @@ protected:
             }
         }
         return nullptr;
+    }
+    // A real lens on the main camera's object, above the building and looking down at its middle,
+    // so that taps on the screen can hit objects; the caller clears CameraForwardSmooth::main.
+    engine::Camera* LookDownAtTheBuilding() {
+        auto* lens = cameraObject->AddComponent<engine::Camera>();
+        CameraForwardSmooth::main = lens;
+        cameraObject->GetTransform().SetPosition(glm::vec3(15, 30, -20));
+        cameraObject->GetTransform().LookAt(glm::vec3(15, 0, 15));
+        return lens;
     }
     template <class T>
     static int ActiveCount(const Pool<T>& pool) {
