@@ -42,11 +42,7 @@ protected:
         ASSERT_NE(part, nullptr) << path;
         TapAt(part->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     }
-    int Count(const std::string& prefix) const {
-        int found = 0;
-        for (const std::string& event : analytics.events) found += event.rfind(prefix, 0) == 0;
-        return found;
-    }
+    int Count(const std::string& prefix) const { return analytics.CountEvents(prefix); }
 
     // The script reads the screen's texts in English.
     tests::SystemLocale english{"en_US.UTF-8"};

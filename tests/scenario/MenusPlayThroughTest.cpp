@@ -35,11 +35,7 @@ protected:
         engine::GameObject* part = Hud().Root().Find(path);
         return part ? part->GetComponent<engine::Text>()->GetText() : "(no " + path + ")";
     }
-    int Count(const std::string& prefix) const {
-        int found = 0;
-        for (const std::string& event : analytics.events) found += event.rfind(prefix, 0) == 0;
-        return found;
-    }
+    int Count(const std::string& prefix) const { return analytics.CountEvents(prefix); }
 
     // The scripts read the screen's texts in English: the device speaks it until a test says otherwise.
     tests::SystemLocale english{"en_US.UTF-8"};

@@ -33,11 +33,7 @@ protected:
         return found == notifications.scheduled.end() ? nullptr : &*found;
     }
     std::vector<std::string> EventsNamed(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const std::string& line : analytics.events) {
-            if (line.rfind(prefix, 0) == 0) found.push_back(line);
-        }
-        return found;
+        return analytics.EventsStartingWith(prefix);
     }
 };
 

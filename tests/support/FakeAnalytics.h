@@ -78,6 +78,18 @@ public:
     }
     void SendBuffer() override { ++mobileFlushes; }
 
+    // The lines of `events` that start with `prefix` ("name:" for one event's lines), in order.
+    std::vector<std::string> EventsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& line : events) {
+            if (line.rfind(prefix, 0) == 0) found.push_back(line);
+        }
+        return found;
+    }
+    int CountEvents(const std::string& prefix) const {
+        return static_cast<int>(EventsStartingWith(prefix).size());
+    }
+
     bool appEventsReady = true;
     int appEventsInits = 0;
     int activations = 0;

@@ -171,11 +171,7 @@ protected:
     bool DimmerOn() const { return overlay->container->GetGameObject().ActiveSelf(); }
     // The events sent under a name, as "name: value, value".
     std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> found;
-        for (const std::string& event : analytics.events) {
-            if (event.rfind(name + ":", 0) == 0) found.push_back(event);
-        }
-        return found;
+        return analytics.EventsStartingWith(name + ":");
     }
 
     FakeSkins skins;

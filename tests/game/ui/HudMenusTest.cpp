@@ -36,11 +36,7 @@ protected:
 
     engine::GameObject& Node(const std::string& path) const { return *hud->Root().Find(path); }
     void TapNode(const std::string& path) { Tap(Node(path).GetComponent<engine::RectTransform>()->ScreenRect().Center()); }
-    int Events(const std::string& name) const {
-        int found = 0;
-        for (const std::string& event : analytics.events) found += event.rfind(name + ":", 0) == 0;
-        return found;
-    }
+    int Events(const std::string& name) const { return analytics.CountEvents(name + ":"); }
     bool BuildMenuShown() const { return Node("BuildMenu").ActiveSelf(); }
     bool UpgradesShown() const { return Node("UpgradesMenu").ActiveSelf(); }
     void SetPoints(double points) {
