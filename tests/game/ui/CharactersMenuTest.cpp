@@ -29,23 +29,12 @@
 namespace game {
 namespace {
 
-std::shared_ptr<const CharacterInfo> Info(const std::string& name, const std::string& mesh, int rank, int floor) {
-    auto info = std::make_shared<CharacterInfo>();
-    info->name = name;
-    info->mesh = mesh;
-    info->rank = rank;
-    info->floor = floor;
-    info->bonus = CharacterBoost::MONEY_BOOST;
-    info->displayedName = "The " + name;
-    info->description = "About " + name + ".";
-    return info;
-}
-
 class CharactersMenuTest : public HudDisplayFixture {
 protected:
     CharactersMenuTest() {
-        data.characters = {Info("farmer", "farmer", 0, 1), Info("ginger_cat", "cat", 1, -1), Info("banker", "banker", 3, 7),
-                           Info("black_cat", "cat", 2, -1), Info("chef", "chef", 1, 3)};
+        data.characters = {MenuCharacter("farmer", "farmer", 0, 1), MenuCharacter("ginger_cat", "cat", 1, -1),
+                           MenuCharacter("banker", "banker", 3, 7), MenuCharacter("black_cat", "cat", 2, -1),
+                           MenuCharacter("chef", "chef", 1, 3)};
         Controller::resources = &data;
         levels = scene.CreateObject("Levels")->AddComponent<LevelsController>();
         Own(0, 3);

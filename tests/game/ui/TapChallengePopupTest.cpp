@@ -15,17 +15,6 @@
 namespace game {
 namespace {
 
-std::shared_ptr<const CharacterInfo> Character(const std::string& name, const std::string& mesh, int rank) {
-    auto info = std::make_shared<CharacterInfo>();
-    info->name = name;
-    info->mesh = mesh;
-    info->rank = rank;
-    info->bonus = CharacterBoost::MONEY_BOOST;
-    info->displayedName = "The " + name;
-    info->description = "About " + name + ".";
-    return info;
-}
-
 // The tap challenge's end popup on the real display, through its queue, with the figures the game
 // gives its card.
 class TapChallengePopupTest : public HudDisplayFixture {
@@ -79,7 +68,7 @@ TEST_F(TapChallengePopupTest, EachEndShowsItsTextsCardAndLowerButtonInItsTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Show(c.win, c.withCharacter ? Character("farmer", "farmer", 1) : nullptr, c.level);
+        Show(c.win, c.withCharacter ? MenuCharacter("farmer", "farmer", 1) : nullptr, c.level);
         ASSERT_TRUE(popup().IsShown());
         EXPECT_EQ(CardShown(), c.card);
         EXPECT_FLOAT_EQ(Height(), c.card ? 900 : 460);
@@ -106,7 +95,7 @@ TEST_F(TapChallengePopupTest, EachEndShowsItsTextsCardAndLowerButtonInItsTime) {
 // The card names the character, places its rank badge by its rank, describes the next level, and
 // shows a cat (sitting down once) or a person in the character's skin.
 TEST_F(TapChallengePopupTest, TheCardDressesACatOrAPersonAndDescribesTheNextLevel) {
-    auto cat = Character("ginger_cat", "cat", 2);
+    auto cat = MenuCharacter("ginger_cat", "cat", 2);
     Show(true, cat, 1);
     EXPECT_EQ(popup().bonusText->GetText(), localization["upgrade_title"]);
     EXPECT_EQ(popup().nameText->GetText(), "The ginger_cat");
@@ -122,7 +111,7 @@ TEST_F(TapChallengePopupTest, TheCardDressesACatOrAPersonAndDescribesTheNextLeve
     hud->HideTapChallengeEndPopup();
     Seconds(0.5);
 
-    Show(true, Character("banker", "banker", 3), 0);
+    Show(true, MenuCharacter("banker", "banker", 3), 0);
     EXPECT_EQ(popup().bonusText->GetText(), localization["bonus_title"]);
     EXPECT_FLOAT_EQ(popup().rank->GetComponent<engine::RectTransform>()->AnchoredPosition().x, 0.0f);
     ASSERT_NE(popup().ShownFigure(), nullptr);
