@@ -15,7 +15,7 @@ constexpr int MINUTES = 30 * 60;
 TEST_F(FirstFloorScenario, TwoFloorsQueuedInOneFrameAreBothBuilt) {
     game::LevelsController& levels = Levels();
     game::Controller::mesh->SetBlockPerClickPermanent(8);
-    application->RunFrame(FRAME);
+    Step();
     // Two fingers on two fast-build buttons: both floors are queued before a block has dropped.
     levels.ClickAddToQueue(&levels.Type(0), nullptr, game::AddToQueueSource::FAST);
     levels.ClickAddToQueue(&levels.Type(0), nullptr, game::AddToQueueSource::FAST);

@@ -29,6 +29,7 @@
 #include "game/scene/CameraForwardSmooth.h"
 #include "game/services/Ad.h"
 #include "tests/support/BuildingLines.h"
+#include "tests/support/HeadlessGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -95,7 +96,7 @@ protected:
         bakes = std::make_unique<tests::BakeRecorder>(sequence, sequence.world);
         sequence.world = bakes.get();
         if (paused) game::Controller::mesh->Pause();
-        application->RunFrame(FRAME);
+        tests::RunFrameAndSaves(*application, FRAME);
     }
     // Closes the game once its saves are written.
     void Stop() {
@@ -109,10 +110,10 @@ protected:
     game::LevelsController& Levels() const { return *game::Controller::levels; }
     game::GameController& Game() const { return *game::Controller::game; }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->RunFrame(FRAME);
+        for (int i = 0; i < count; ++i) tests::RunFrameAndSaves(*application, FRAME);
     }
     bool RunUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames && !done(); ++i) application->RunFrame(FRAME);
+        for (int i = 0; i < frames && !done(); ++i) tests::RunFrameAndSaves(*application, FRAME);
         return done();
     }
     // The player stops: nothing more is ordered and every block and coin in the air lands.

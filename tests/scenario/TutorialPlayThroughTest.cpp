@@ -51,7 +51,7 @@ protected:
         return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->RunFrame(FRAME);
+        for (int i = 0; i < count; ++i) Step();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
     // A finger on a point for a number of frames (at least one), then lifted.

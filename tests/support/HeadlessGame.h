@@ -22,6 +22,14 @@
 
 namespace tests {
 
+// One frame of game time. The save worker writes on its own thread, as in the game; the frame
+// waits for what it was given, so an autosave lands at the same game time however loaded the
+// machine is, and a scenario that waits its two seconds finds its state saved.
+inline void RunFrameAndSaves(engine::Application& application, double delta) {
+    application.RunFrame(delta);
+    if (game::Controller::levels) game::Controller::levels->WaitForSaves();
+}
+
 // The whole game built as its own start builds it, headless on the null renderer with silent
 // sound, for scenarios that drive the real classes frame by frame. A derived fixture may set the
 // command line (autoplay, ...) before SetUp builds the game.
@@ -60,8 +68,9 @@ protected:
         application->SetPollHook([this] { platform.PollEvents(*application); });
         app::GameScene::Build(*scene, commandLine);
         // The scene's start opens the location (a new game here): what a test does comes after.
-        application->RunFrame(FRAME);
+        Step();
     }
+    void Step() { RunFrameAndSaves(*application, FRAME); }
     void TearDown() override {
         application.reset();
         scene.reset();
@@ -78,7 +87,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
-            application->RunFrame(FRAME);
+            Step();
         }
         return done();
     }

@@ -33,7 +33,7 @@ protected:
 
     game::HeadsUpDisplay& Hud() const { return *dynamic_cast<game::HeadsUpDisplay*>(game::Controller::ui); }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) application->RunFrame(FRAME);
+        for (int i = 0; i < count; ++i) Step();
     }
     // A finger down and up on the middle of the display's part at `path` (below "Hud"), each in a
     // frame of its own.
