@@ -45,6 +45,9 @@ engine::Routine DroneBonus::Execute(engine::GameObject* drone, std::function<voi
         lights.siblingIndex = lights.lights->SiblingIndex();
         lights.lights->SetParent(&container->GetGameObject(), true);
     }
+    // The display places the lights by the camera the drone is seen through: the overlay's now.
+    UIController* display = Controller::ui;
+    if (display) display->SetDroneCamera(camera);
     co_await engine::NextFrame();
 
     if (camera) engine::Tween::To(&camera->fieldOfView, FIELD_OF_VIEW, LIFT_TIME).SetTarget(&camera->GetGameObject());
@@ -73,7 +76,6 @@ engine::Routine DroneBonus::Execute(engine::GameObject* drone, std::function<voi
     }
     if (isConfirmed) {
         if (free) Flash();
-        UIController* display = Controller::ui;
         const glm::vec2 from = ribbonText ? glm::vec2(ribbonText->GetTransform().Position()) : glm::vec2(0.0f);
         if (display) {
             display->PullCoins(from, nullptr, confirm, PullCoinType::COIN);
@@ -95,6 +97,7 @@ engine::Routine DroneBonus::Execute(engine::GameObject* drone, std::function<voi
         lights.lights->SetParent(lights.parent, false);
         lights.lights->SetSiblingIndex(lights.siblingIndex);
     }
+    if (display) display->SetDroneCamera(nullptr);
     const int droneLayer = MeshController::DroneLayer >= 0 ? MeshController::DroneLayer
                                                            : engine::LayerTable::Main().NameToLayer("Drone");
     SetLayer(isolated, droneLayer);

@@ -38,6 +38,7 @@ public:
     FastSlots fastSlots{};
     std::array<Button, 5> buttons;
     bool acceptOddFloor = true;
+    engine::Camera* droneCamera = nullptr;  // what SetDroneCamera last said
 
     bool Has(const std::string& call) const {
         for (const auto& c : calls) {
@@ -227,6 +228,7 @@ public:
     void ShowDoubleSpeedTimer() override { calls.push_back("ShowDoubleSpeedTimer"); }
     void HideDoubleSpeedTimer() override { calls.push_back("HideDoubleSpeedTimer"); }
     void ShowFreeDroneCoins(glm::vec2, double reward) override { calls.push_back("ShowFreeDroneCoins(" + Num(reward) + ")"); }
+    void SetDroneCamera(engine::Camera* camera) override { droneCamera = camera; }
 
     std::string lastFill;
     std::vector<std::function<void()>> flights;

@@ -69,6 +69,7 @@ TEST_F(DroneBonusTest, CoinsArePaidOnlyWhenTheyArriveAfterAWatchedVideoAndTheDro
         Frames(2);
         EXPECT_EQ(stage->lights->GetTransform().Parent(), &overlay->container->GetTransform())
             << "the lights show above the dimmer";
+        EXPECT_EQ(display.droneCamera, overlay->camera) << "and stand under the propellers as the overlay sees them";
         Seconds(0.8);
         EXPECT_NEAR(drone->GetTransform().LossyScale().x, DroneBonus::DRONE_SCALE, 1e-3f) << "whatever its own scale";
         EXPECT_EQ(overlay->ribbonText->GetText(), lang()["drone_subtitle"] + "\n<sprite=0> 25K");
@@ -93,6 +94,7 @@ TEST_F(DroneBonusTest, CoinsArePaidOnlyWhenTheyArriveAfterAWatchedVideoAndTheDro
         EXPECT_EQ(propeller->GetGameObject().Layer(), droneLayer) << "whatever layer it had before";
         EXPECT_EQ(stage->lights->GetTransform().Parent(), &lightsHolder->GetTransform());
         EXPECT_EQ(stage->lights->SiblingIndex(), 1) << "back between its siblings";
+        EXPECT_EQ(display.droneCamera, nullptr) << "the main camera sees the drone again";
         EXPECT_FALSE(overlay->IsBusy());
         EXPECT_EQ(ads.requests, c.answer == Answer::DECLINED || c.free ? std::vector<AdPlacement>{}
                                                                         : std::vector<AdPlacement>{AdPlacement::DRONE});
