@@ -167,6 +167,19 @@ void GlobalProgress::SetProgress(float progress, const std::string& floorsLeft) 
     if (text) text->SetText(floorsLeft);
     if (auto* rect = badge ? badge->GetComponent<engine::RectTransform>() : nullptr) {
         rect->SetSizeDelta({BadgeWidth(floorsLeft, rect->SizeDelta().x), rect->SizeDelta().y});
+        WidenToTwoLines(*rect);
+    }
+}
+
+// The width rule counts 16 units a letter, which Latin letters of the badge's font keep; Cyrillic
+// and other wider letters would wrap onto a third line and spill out of the plate. The badge then
+// grows a letter at a time until its text stands on two lines, up to the first line's screen room.
+void GlobalProgress::WidenToTwoLines(engine::RectTransform& rect) {
+    if (!text) return;
+    glm::vec2 size = rect.SizeDelta();
+    while (text->LineCount() > 2 && size.x < MAX_BADGE_WIDTH) {
+        size.x += 16.0f;
+        rect.SetSizeDelta(size);
     }
 }
 

@@ -60,6 +60,8 @@ public:
     float HeightOf(float fraction) const;
     // The badge's width for its text fitted on two lines.
     static float BadgeWidth(const std::string& text, float current);
+    // The widest badge: from beside the bar to the middle of the screen.
+    static constexpr float MAX_BADGE_WIDTH = 460.0f;
     int DashCount() const { return static_cast<int>(dashes.size()); }
     engine::UiImage* Dash(int i) const { return dashes[static_cast<size_t>(i)]; }
 
@@ -70,6 +72,7 @@ private:
     void PauseAndHide();
     void HideAtOnce();
     float BarHeight() const;
+    void WidenToTwoLines(engine::RectTransform& rect);
 
     engine::RectTransform* rectTransform = nullptr;
     std::vector<engine::UiImage*> dashes;

@@ -79,8 +79,10 @@ public:
     // Where the bottom bar slides to when the screen's controls leave: below the screen with the build
     // and upgrade buttons that stand over it (610 units high in all) and the bottom inset's margin.
     static constexpr float BOTTOM_HIDDEN_Y = -700.0f;
-    // Where the double income's button slides to, its 140 units beyond the left edge.
-    static constexpr float DOUBLE_MONEY_HIDDEN_X = -88.0f;
+    // Where the double income's button slides to, below the screen with its timer and the bottom
+    // inset's margin. It stands in the row of the view and map buttons, clear of the height bar's
+    // badges, and leaves downwards as the bottom bar does.
+    static constexpr float DOUBLE_MONEY_HIDDEN_Y = -250.0f;
     // How far below each propeller its light stands, in world units: seen by the main camera, and
     // by a scene's own nearer camera.
     static constexpr float MAIN_CAMERA_DRONE_LIGHTS_DELTA = 0.6f;
@@ -360,7 +362,7 @@ private:
     DoubleSpeedTimer* doubleSpeedTimer = nullptr;
     DoubleMoneyButton* doubleMoneyButton = nullptr;
     engine::RectTransform* doubleMoneyRect = nullptr;  // slides with the screen's controls
-    float doubleMoneyShownX = 0;                        // its place in the panel
+    float doubleMoneyShownY = 0;                        // its place in the panel
     DoubleMoneyPopup* doubleMoneyPopup = nullptr;
     TapChallengePopup* tapChallengePopup = nullptr;
     engine::GameObject* droneLightsContainer = nullptr;

@@ -23,7 +23,7 @@ namespace game {
 
 void HeadsUpDisplay::BindDoubleMoney(engine::GameObject& hud, engine::GameObject& popupsRoot) {
     doubleMoneyRect = &MenuPart<engine::RectTransform>(hud, "SafeArea/DoubleMoney");
-    doubleMoneyShownX = doubleMoneyRect->AnchoredPosition().x;
+    doubleMoneyShownY = doubleMoneyRect->AnchoredPosition().y;
     engine::GameObject& offer = doubleMoneyRect->GetGameObject();
     bool active = offer.ActiveSelf();
     offer.SetActive(false);

@@ -107,7 +107,7 @@ void HeadsUpDisplay::HideScreenUI(bool withEye) {
     Slide(bottom, false, BOTTOM_HIDDEN_Y, true);
     Slide(rightButtons, true, 220, true);
     Slide(menuColumn, true, 220, true);
-    Slide(doubleMoneyRect, true, DOUBLE_MONEY_HIDDEN_X, true);
+    Slide(doubleMoneyRect, false, DOUBLE_MONEY_HIDDEN_Y, true);
     if (withEye) Slide(viewButton, true, -90, true);
     SlideMapButton(true);
     globalProgress->Hide();
@@ -117,7 +117,7 @@ void HeadsUpDisplay::ShowScreenUI(bool withEye) {
     Slide(bottom, false, 0, false);
     Slide(rightButtons, true, 0, false);
     Slide(menuColumn, true, 0, false);
-    Slide(doubleMoneyRect, true, doubleMoneyShownX, false);
+    Slide(doubleMoneyRect, false, doubleMoneyShownY, false);
     if (withEye) Slide(viewButton, true, 90, false);
     SlideMapButton(false);
     globalProgress->Show();

@@ -175,13 +175,14 @@ TEST_F(DoubleMoneyTest, ClosingThePopupWhileItsVideoLoadsDropsTheRequest) {
 // back to its place.
 TEST_F(DoubleMoneyTest, TheButtonSlidesAwayWithTheScreensControls) {
     auto& rect = *offer().GetComponent<engine::RectTransform>();
-    const float shown = rect.AnchoredPosition().x;
+    const glm::vec2 shown = rect.AnchoredPosition();
     hud->HideScreenUI(false);
     Seconds(0.6);
-    EXPECT_LE(rect.ScreenRect().Max().x, 0.0f) << "beyond the left edge";
+    EXPECT_LE(rect.ScreenRect().Max().y, 0.0f) << "below the bottom edge";
     hud->ShowScreenUI(false);
     Seconds(0.6);
-    EXPECT_NEAR(rect.AnchoredPosition().x, shown, 1e-3f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, shown.x, 1e-3f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, shown.y, 1e-3f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/GlobalProgress.h"
 #include "tests/game/ui/HudDisplayFixture.h"
@@ -67,6 +68,30 @@ TEST_F(HeightBarTest, TheBadgeIsAsWideAsTheLongerLineOfItsTextSplitAtTheSpaceNea
         {"12 этажей до облаков", 10 * 16 + 20},  // counted in letters, not bytes
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(GlobalProgress::BadgeWidth(c.text, 100), c.width) << c.text;
+}
+
+// The letters of some languages are wider than the rule's 16 units: the badge widens until the
+// text stands on two lines, and a Latin text keeps the rule's width.
+TEST_F(HeightBarTest, TheBadgeWidensUntilItsTextStandsOnTwoLines) {
+    const struct {
+        const char* text;
+        bool widened;
+    } cases[] = {
+        {"300 floors left until Clouds", false},
+        {"300 этажей до облаков", true},
+        {"12 этажей до Биг-Бена", true},
+    };
+    engine::Text& text = *Bar().GetGameObject().Find("Badge/Text")->GetComponent<engine::Text>();
+    for (const auto& c : cases) {
+        Bar().SetProgress(0.5f, c.text);
+        EXPECT_LE(text.LineCount(), 2) << c.text;
+        const float rule = GlobalProgress::BadgeWidth(c.text, 0);
+        if (c.widened) {
+            EXPECT_GT(Rect("Badge").SizeDelta().x, rule) << c.text;
+        } else {
+            EXPECT_FLOAT_EQ(Rect("Badge").SizeDelta().x, rule) << c.text;
+        }
+    }
 }
 
 TEST_F(HeightBarTest, ABarRemovedForGoodStaysOutUntilItIsBroughtBack) {
