@@ -105,6 +105,8 @@ void BonusDemo::Play() {
         PlayBoosts(levels);
     } else if (scene == "challenge") {
         levels.StartTapChallenge();
+    } else if (scene == "smallchest") {
+        levels.PromiseSmallChest();
     }
 }
 

@@ -114,7 +114,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             error = ReadName(arg, "a bonus scene", next(), bonus);
             const bool known = std::find(std::begin(BONUS_SCENES), std::end(BONUS_SCENES), bonus) != std::end(BONUS_SCENES);
             if (!error && !known) {
-                error = "--bonus: '" + bonus + "' is no bonus scene (cat, chest, portal, character, speed, hold, boosts, challenge)";
+                std::string names;
+                for (const char* name : BONUS_SCENES) names += (names.empty() ? "" : ", ") + std::string(name);
+                error = "--bonus: '" + bonus + "' is no bonus scene (" + names + ")";
             }
         } else if (arg == "--size") {
             error = ReadSize(next(), MAX_SIDE, width, height);
@@ -169,7 +171,8 @@ std::string CommandLine::Usage() {
            "  --bonus NAME      play a bonus scene (cat, chest, portal, character, speed, hold)\n"
            "                    once the building stands; boosts: the four-times speed runs, the\n"
            "                    hold manager is offered and the drone flies in; challenge: a tap\n"
-           "                    challenge starts\n"
+           "                    challenge starts; smallchest: the next chest block built is a\n"
+           "                    small bonus chest\n"
            "  --blocks-per-click N  blocks per build step (default 1)\n"
            "  --seed S          fixed random seed\n"
            "  --data-dir DIR    keep the save and the preferences in DIR\n"

@@ -15,7 +15,7 @@ struct CommandLine {
     // The largest --size on either side, beyond any phone's screen.
     static constexpr int MAX_SIDE = 8192;
     // The scenes --bonus plays, for looking at them without building up to them.
-    static constexpr const char* BONUS_SCENES[] = {"cat", "chest", "portal", "character", "speed", "hold", "boosts", "challenge"};
+    static constexpr const char* BONUS_SCENES[] = {"cat", "chest", "portal", "character", "speed", "hold", "boosts", "challenge", "smallchest"};
 
     std::string resources;        // resource folder; empty means the build's own
     bool headless = false;        // null renderer and silent audio, no window

@@ -212,7 +212,10 @@ public:
     void ShowBonus(std::vector<engine::GameObject*>& frames, const BlockInfo& info, engine::GameObject& anchor);
     // One chest block in 20 becomes a small bonus chest; the draws come from a generator of their
     // own, so chests do not shift the building's other draws.
-    bool IsBonusChest() override { return chestRandom.Range(0, 20) == 0; }
+    bool IsBonusChest() override;
+    // The next chest block handed out is a small chest whatever its draw (to look at one); the
+    // draws after it are those of a game without the promise.
+    void PromiseSmallChest() { smallChestPromised = true; }
     // A small chest's coins: a tenth of a floor of the current type at the level multiplier.
     double GetNpcOrChestBonusPoints() const override;
     // Opens the odd-floor offer; taken, the odd floor goes in front of the queue.
@@ -456,6 +459,7 @@ public:
     // The random draws of the level controller; tests seed it.
     engine::Random random{0x1e7e15u};
     engine::Random chestRandom{0xc4e57u};
+    bool smallChestPromised = false;
 
 private:
     // --- scroll mode (private) ---

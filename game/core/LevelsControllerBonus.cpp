@@ -1,5 +1,7 @@
 // The bonus objects of the bonus floors: each asks for its scene on the overlay, and the scene's
 // answer comes back here, where the reward is paid and the building goes on.
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,6 +37,11 @@ bool LevelsController::IsOddShow() {
     lastCake = levelsCount;
     nextOddFloor = data->oddFloors[static_cast<size_t>(random.Range(0, static_cast<int>(data->oddFloors.size())))];
     return true;
+}
+
+bool LevelsController::IsBonusChest() {
+    const bool drawn = chestRandom.Range(0, 20) == 0;
+    return std::exchange(smallChestPromised, false) || drawn;
 }
 
 double LevelsController::GetNpcOrChestBonusPoints() const {

@@ -51,7 +51,7 @@ TEST(CommandLine, RefusesValuesThatCannotBeMeant) {
         {{"--resources", ""}, "--resources needs a folder, got ''"},
         {{"--screenshot", ""}, "--screenshot needs a file name, got ''"},
         {{"--screenshot"}, "--screenshot needs a file name"},
-        {{"--bonus", "dragon"}, "--bonus: 'dragon' is no bonus scene (cat, chest, portal, character, speed, hold, boosts, challenge)"},
+        {{"--bonus", "dragon"}, "--bonus: 'dragon' is no bonus scene (cat, chest, portal, character, speed, hold, boosts, challenge, smallchest)"},
         {{"--flour", "3"}, "unknown argument '--flour'"},
     };
     for (const Case& c : cases) {

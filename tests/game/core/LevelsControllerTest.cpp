@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -368,4 +369,18 @@ TEST_F(LevelsFixture, CurrencyCharactersBringTheirRewardOnArrivalAndOthersNothin
         levels->levelsMultiplier = 1;
     }
     EXPECT_GT(levels->GetBonusReward(), 0) << "the fixture must have an open type for the coin case to mean anything";
+}
+
+// A promised small chest answers the next chest block only; the chest draws go on as in a game
+// without the promise, so the chests after it fall where they would have.
+TEST_F(LevelsFixture, APromisedSmallChestIsTheNextChestOnceAndLeavesTheLaterDrawsAsTheyWere) {
+    engine::Random unpromised = levels->chestRandom;
+    std::vector<bool> expected;
+    for (int i = 0; i < 60; ++i) expected.push_back(unpromised.Range(0, 20) == 0);
+    ASSERT_FALSE(expected[0]) << "the seed's first draw must be a plain chest for this test";
+    ASSERT_NE(std::count(expected.begin(), expected.end(), true), 0);
+
+    levels->PromiseSmallChest();
+    EXPECT_TRUE(levels->IsBonusChest());
+    for (size_t i = 1; i < expected.size(); ++i) EXPECT_EQ(levels->IsBonusChest(), expected[i]) << i;
 }
