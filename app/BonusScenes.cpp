@@ -114,15 +114,18 @@ engine::GameObject* HoveringCoinTemplate(engine::Scene& scene) {
     return holder;
 }
 
-// A small chest's glow: a soft golden box a little larger than the chest.
+// A small chest's glow: a golden halo about the chest's middle. The glow shader lights a surface
+// by how far it turns from the eye, so a round shell reads as a halo from every side where a
+// box's flat faces would stay almost clear.
 engine::GameObject* ChestGlowTemplate(engine::Scene& scene) {
-    engine::MeshData box = engine::Primitives::Box(glm::vec3(1.2f, 1.0f, 1.2f));
-    for (glm::vec3& p : box.positions) p.y += 0.45f;
-    box.RecalculateBounds();
+    engine::MeshData shell = engine::Primitives::Sphere(0.95f, 24, 12);
+    for (glm::vec3& p : shell.positions) p.y += 0.45f;
+    shell.RecalculateBounds();
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Glow"), "chest_glow");
-    material->SetColor("_Color", {1.0f, 0.86f, 0.35f, 0.45f});
+    material->SetColor("_Color", {1.0f, 0.86f, 0.35f, 0.8f});
+    material->SetFloat("_Power", 1.0f);
     engine::GameObject* glow = scene.CreateTemplate("ChestGlow");
-    glow->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(box, "chest_glow"), material)->castShadows =
+    glow->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(shell, "chest_glow"), material)->castShadows =
         false;
     return glow;
 }
