@@ -16,7 +16,14 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunOnce(const std::string& command) {
+// Runs a program of the build with leak checks on. The checker's tracking of dynamic TLS blocks
+// (its hook on __tls_get_addr) crashes its tracer at exit in some builds beside the GL driver's
+// libraries ("Tracer caught signal 11", then "LeakSanitizer has encountered a fatal error"), so it
+// is off, as in every test run: a block held only from a dynamic TLS block would then show as a
+// leak, which errs on the side of a report.
+ProgramRun RunWithLeakChecks(const std::string& arguments) {
+    const std::string command = "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 " + std::string(BS_BIN_DIR) +
+                                "/" + arguments + " 2>&1";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -24,20 +31,6 @@ ProgramRun RunOnce(const std::string& command) {
     while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, got);
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// Runs a program of the build with leak checks on (the tests' own runs keep them off). The leak
-// checker's own thread now and then crashes while it stops the process's threads at exit (it then
-// says it "has encountered a fatal error"): that run tells nothing of leaks, and it is run again.
-ProgramRun RunWithLeakChecks(const std::string& arguments) {
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=1 " + std::string(BS_BIN_DIR) + "/" + arguments + " 2>&1";
-    ProgramRun run;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        run = RunOnce(command);
-        if (run.output.find("LeakSanitizer has encountered a fatal error") == std::string::npos) break;
-    }
     return run;
 }
 
