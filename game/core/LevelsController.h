@@ -387,6 +387,8 @@ public:
     void SaveAll();
     // Saves at once on the main thread (before a location switch), after any queued save.
     void ForceSave();
+    // Saves at once when the game goes to the background or quits, if its autosave runs.
+    void SaveOnLeaving();
     // The open location's record as it stands, from the floor history and the live state.
     LocationSettings Save(std::vector<FloorSettings> floorsHistory, int index) const;
     // Waits until every queued save has been written (the end of a run, tests).

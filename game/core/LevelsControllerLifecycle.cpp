@@ -14,6 +14,7 @@ namespace game {
 void LevelsController::OnApplicationPause(bool paused) {
     GameController* game = Controller::game;
     if (paused) {
+        SaveOnLeaving();
         // Without the server's time the run cannot date the reminders: none are left behind.
         if (IsStarted() && game) game->UpdateNotifications();
         Analytics::SendAppLifetimePause();
@@ -28,7 +29,10 @@ void LevelsController::OnApplicationPause(bool paused) {
     NotificationController::CheckIfAppWasOpenedFromNotification();
 }
 
-void LevelsController::OnApplicationQuit() { Analytics::SendAppLifetimeQuit(); }
+void LevelsController::OnApplicationQuit() {
+    SaveOnLeaving();
+    Analytics::SendAppLifetimeQuit();
+}
 
 // The queued floors and the rest of the current one, built at the offline rate.
 void LevelsController::UpdateCurrentFloorNotification() {

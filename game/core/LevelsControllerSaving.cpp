@@ -79,6 +79,15 @@ void LevelsController::ForceSave() {
     if (std::optional<int> mirror = PersistentManager::Save(root)) LastProgressForAndroid = *mirror;
 }
 
+// Leaving (for the background, where the system may end the game unasked, or quitting): what the
+// autosave would keep within its next two seconds is kept now. Only a game whose autosave runs is
+// saved, so a new game before its first tutorial step, or one still loading, writes nothing.
+void LevelsController::SaveOnLeaving() {
+    if (!savingProgress.IsRunning() && !savingProcess) return;
+    ForceSave();
+    ScheduleSavingProgress();
+}
+
 void LevelsController::WaitForSaves() {
     if (saveExecutor) saveExecutor->WaitIdle();
 }
