@@ -24,24 +24,6 @@ class BoostsPlayThrough : public tests::SavedGame {
 protected:
     BoostsPlayThrough() : SavedGame("menus_save.json") {}
 
-    // The first object of the scene at `path` that is on the screen, or null.
-    engine::GameObject* Shown(const std::string& path) const {
-        const size_t slash = path.find('/');
-        engine::GameObject* top = scene->Find(path.substr(0, slash));
-        engine::GameObject* part = top ? top->Find(path.substr(slash + 1)) : nullptr;
-        return part && part->ActiveInHierarchy() ? part : nullptr;
-    }
-    void TapAt(glm::vec2 at) {
-        engine::Input::PointerDown(0, at);
-        Frames(1);
-        engine::Input::PointerUp(0, at);
-        Frames(1);
-    }
-    void TapShown(const std::string& path) {
-        engine::GameObject* part = Shown(path);
-        ASSERT_NE(part, nullptr) << path;
-        TapAt(part->GetComponent<engine::RectTransform>()->ScreenRect().Center());
-    }
     int Count(const std::string& prefix) const { return analytics.CountEvents(prefix); }
 
     // The script reads the screen's texts in English.

@@ -40,11 +40,28 @@ protected:
     void Tap(const std::string& path) {
         engine::GameObject* part = Hud().Root().Find(path);
         ASSERT_NE(part, nullptr) << path;
-        glm::vec2 at = part->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        TapAt(part->GetComponent<engine::RectTransform>()->ScreenRect().Center());
+    }
+    // A finger down and up at a screen point, each in a frame of its own.
+    void TapAt(glm::vec2 at) {
         engine::Input::PointerDown(0, at);
         Frames(1);
         engine::Input::PointerUp(0, at);
         Frames(1);
+    }
+    // The first object of the scene at `path` (its top object's name first) that is on the
+    // screen, or null.
+    engine::GameObject* Shown(const std::string& path) const {
+        const size_t slash = path.find('/');
+        engine::GameObject* top = scene->Find(path.substr(0, slash));
+        engine::GameObject* part = top ? top->Find(path.substr(slash + 1)) : nullptr;
+        return part && part->ActiveInHierarchy() ? part : nullptr;
+    }
+    // A tap on the middle of the part of the scene at `path`, which must be on the screen.
+    void TapShown(const std::string& path) {
+        engine::GameObject* part = Shown(path);
+        ASSERT_NE(part, nullptr) << path;
+        TapAt(part->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     }
     // Plays a script of the scripts' folder to its end, at most `seconds` of game time; a step
     // that cannot be played fails the test with the script's line.
