@@ -205,7 +205,7 @@ void HeadsUpDisplay::BindBoosts(engine::GameObject& hud) {
     speedButton->button = &Part<engine::Button>(speed, "Background");
     speedButton->buttonBackground = &Part<engine::UiImage>(speed, "Background");
     speedButton->flame = &Node(speed, "Flame");
-    speedButton->xx = &Part<engine::UiImage>(speed, "Xx");
+    speedButton->xx = &Part<engine::Text>(speed, "Xx/Sign");
     speedButton->pulseXx = AddOff<PulseButton>(Node(speed, "Xx"));
     speedButton->timer = &Part<engine::Text>(speed, "Timer");
     AddOff<SideButton>(speed);

@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class Graphic;
 class UiImage;
 }  // namespace engine
 
@@ -18,7 +19,7 @@ public:
     // Set by the scene.
     engine::GameObject* flame = nullptr;
     engine::UiImage* buttonBackground = nullptr;
-    engine::UiImage* xx = nullptr;
+    engine::Graphic* xx = nullptr;  // the x4 sign: dimmed with the background
     PulseButton* pulseXx = nullptr;
 
 protected:

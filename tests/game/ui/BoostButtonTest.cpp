@@ -22,8 +22,9 @@ protected:
         speed->buttonBackground = object.AddComponent<engine::UiImage>();
         speed->button = object.AddComponent<engine::Button>();
         speed->flame = &Rect("Flame", {0, 0}, {10, 10}, &object)->GetGameObject();
-        speed->xx = Rect("Xx", {0, 0}, {10, 10}, &object)->GetGameObject().AddComponent<engine::UiImage>();
-        speed->pulseXx = speed->xx->GetGameObject().AddComponent<PulseButton>();
+        engine::RectTransform* sign = Rect("Xx", {0, 0}, {10, 10}, &object);
+        speed->pulseXx = sign->GetGameObject().AddComponent<PulseButton>();
+        speed->xx = Label("Sign", {0, 0}, {10, 10}, &sign->GetGameObject());
         speed->timer = Label("Timer", {0, 0}, {170, 60}, &object);
         self = rect;
     }

@@ -85,5 +85,23 @@ TEST_F(ScreenControlsTest, MenuButtonsStandDownTheRightEdgeInTheOrderTheScreensA
     EXPECT_EQ(hud->MenuColumn().Count(), 3);
 }
 
+// The four-times speed's x4 sign is its text alone, full when offered and dimmed with the button
+// while the boost runs; no plate stands behind it (its holder once turned black when lit).
+TEST_F(ScreenControlsTest, TheSpeedButtonsSignIsItsTextAloneAndDimsWithTheButton) {
+    engine::GameObject& sign = Node("SafeArea/RightButtons/SpeedButton/Xx");
+    auto* text = sign.Find("Sign")->GetComponent<engine::Text>();
+    for (const bool offered : {true, false}) {
+        if (offered) {
+            hud->ShowSpeedButton();
+        } else {
+            hud->DisableSpeedButtonAndSetTimer(60);
+        }
+        EXPECT_FLOAT_EQ(text->color.a, offered ? 1.0f : 0.5f) << offered;
+        for (auto* image : sign.GetComponentsInChildren<engine::UiImage>(true)) {
+            EXPECT_TRUE(image->sprite || image->color.a == 0.0f) << image->GetGameObject().Name() << " " << offered;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
