@@ -163,8 +163,12 @@ void EventSystem::Press(Pointer& pointer, GameObject* hit, const PointerEvent& e
 void EventSystem::Move(Pointer& pointer, const PointerEvent& event) {
     GameObject* drag = pointer.drag.Get();
     if (!drag) return;
-    if (!pointer.dragging && glm::length(event.position - pointer.pressPosition) >= DragThresholdPixels())
+    // A finger that moved past the threshold drags: lifted, it clicks nothing, also where the
+    // dragged object is a button itself (a map whose background closes it).
+    if (!pointer.dragging && glm::length(event.position - pointer.pressPosition) >= DragThresholdPixels()) {
+        pointer.eligibleForClick = false;
         BeginDrag(pointer, event);
+    }
     if (pointer.dragging && event.delta != glm::vec2(0.0f))
         Send<DragHandler>(drag, "OnDrag", [&](auto& h) { h.OnDrag(event); });
 }

@@ -131,6 +131,21 @@ TEST_F(ScrollViewTest, TheListFollowsADragAndItsRowsStillTakeTaps) {
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0.5f);
 }
 
+// A frame that is a button too (a map whose background closes it) takes a tap as a click, and a
+// drag only as a drag.
+TEST_F(ScrollViewTest, AButtonOnTheFrameItselfIsClickedByATapAndNotByADrag) {
+    int frameClicks = 0;
+    auto* frameButton = scroll->GetGameObject().AddComponent<engine::Button>();
+    frameButton->onClick.AddListener([&] { ++frameClicks; });
+    row->GetGameObject().SetActive(false);
+    Tap({300, 450});
+    EXPECT_EQ(frameClicks, 1);
+    scroll->inertia = false;
+    Drag({300, 150}, {300, 450}, 6);  // lifted over the frame still; the first 50 start the drag
+    EXPECT_EQ(frameClicks, 1) << "a drag is no tap";
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 250.0f);
+}
+
 TEST_F(ScrollViewTest, PastAnEdgeTheListStretchesAndSpringsBackOrStopsWhenClamped) {
     scroll->inertia = false;
     Down({300, 300});
