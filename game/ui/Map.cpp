@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PanelContext.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
 #include "game/core/Milestones.h"
@@ -62,6 +63,7 @@ Map& Map::Bind(engine::GameObject& panel) {
     map->darker = panel.Find("Darker")->AddComponent<Darker>();
     map->backField = &MenuPart<engine::Button>(panel, "Map/Scroll");
     map->content = &MenuPart<engine::RectTransform>(panel, "Map/Scroll/Content");
+    map->scroll = &MenuPart<engine::ScrollView>(panel, "Map/Scroll");
     map->close = &MenuPart<engine::UiImage>(panel, "Map/Close");
     engine::Scene& scene = panel.GetScene();
     map->mapPlanetPrefab = InterfacePanels::Template(scene, "map_planet");
@@ -179,9 +181,25 @@ void Map::OnEnable() {
         });
     }
     if (!Controller::game) return;
+    ScrollTo(Controller::game->LocationIndex() == GameController::EARTH ? nullptr : moon);
     auto [id, fraction] = Controller::game->GetGlobalProgress();
     std::vector<float> fills = SegmentFills(PathFill(id, fraction), paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) paths[i]->targetOffset = fills[i];
+}
+
+// The map opens where the player builds: at its foot on the Earth, with `planet` (the Moon) in
+// the middle of the screen elsewhere, as far as the map reaches. The content stands on the
+// frame's bottom edge: its anchored height is how far its foot is above that edge.
+void Map::ScrollTo(const MapPlanetItem* planet) {
+    if (!scroll) return;
+    scroll->StopMovement();
+    float foot = 0.0f;
+    if (planet) {
+        const float view = scroll->GetComponent<engine::RectTransform>()->Size().y;
+        const float y = planet->GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y;
+        foot = std::clamp(view * 0.5f - y, std::min(0.0f, view - content->Size().y), 0.0f);
+    }
+    content->SetAnchoredPosition({content->AnchoredPosition().x, foot});
 }
 
 void Map::Hide() {

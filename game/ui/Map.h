@@ -17,6 +17,7 @@ class Button;
 class GameObject;
 class Graphic;
 class RectTransform;
+class ScrollView;
 }  // namespace engine
 
 namespace game {
@@ -52,6 +53,7 @@ public:
     // Set by the scene.
     engine::Button* backField = nullptr;
     engine::RectTransform* content = nullptr;
+    engine::ScrollView* scroll = nullptr;
     engine::GameObject* mapPlanetPrefab = nullptr;
     engine::GameObject* mapMilestonePrefab = nullptr;
     engine::GameObject* mapMilestoneLeftPrefab = nullptr;
@@ -103,6 +105,7 @@ public:
 private:
     MapPlanetItem& MakePlanet(int at, const std::string& name, const std::string& floors, int picture);
     void Place(engine::GameObject& marker, int at);
+    void ScrollTo(const MapPlanetItem* planet);
 
     engine::RectTransform* rectTransform = nullptr;
     engine::Tween slideTween;

@@ -17,6 +17,8 @@
 #include "game/ui/MapPlanetItem.h"
 #include "game/ui/InterfacePanels.h"
 #include "game/ui/MilestoneIcons.h"
+#include "engine/core/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/game/ui/HudDisplayFixture.h"
 #include "tests/support/FakeAnalytics.h"
 
@@ -196,8 +198,20 @@ TEST_F(MapTest, OnTheMoonTheEarthsGreenButtonTakesThePlayerBack) {
     EXPECT_EQ(Shown(*map.earth), "button Play");
     EXPECT_EQ(map.earth->button->GetComponent<engine::UiImage>()->sprite, map.earth->buttonSprites[1]);
     Open();
-    // The map rests at its foot: the Earth's button under its picture is on the screen, and a
-    // finger takes the player back.
+    // The map opens at the Moon, in the middle of the screen.
+    const engine::UiRect screen = map.scroll->GetComponent<engine::RectTransform>()->ScreenRect();
+    const glm::vec2 moon = map.moon->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    EXPECT_NEAR(moon.y, screen.Center().y, screen.size.y * 0.1f) << "the Moon in the middle of the screen";
+    // A finger pulls the map up to its foot: the Earth's button under its picture comes on the
+    // screen, and a tap takes the player back.
+    const glm::vec2 from = screen.Center() - glm::vec2(0, screen.size.y * 0.3f);
+    engine::Input::PointerDown(0, from);
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::PointerMove(0, from + glm::vec2(0, screen.size.y * 0.06f * static_cast<float>(i)));
+        Frames(1);
+    }
+    Up(from + glm::vec2(0, screen.size.y * 0.6f));
+    Frames(60);
     engine::UiRect button = map.earth->button->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_GE(button.min.y, 0) << "the whole button is inside the screen";
     Tap(button.Center());
