@@ -1,5 +1,6 @@
 // savetool on real files: a save decoded to JSON and encoded again gives the same bytes, an older
-// format is written back as the current one, and bad input is refused naming the field or file.
+// format is written back as the current one, a save grown to a height repeats its floors in order,
+// and bad input is refused naming the field or file.
 #include <cstdlib>
 #include <string>
 
@@ -104,6 +105,75 @@ TEST(Savetool, BadInputIsRefusedByName) {
         EXPECT_EQ(run.status, 1) << cases[i].expected;
         EXPECT_NE(run.errors.find(cases[i].expected), std::string::npos) << run.errors;
     }
+}
+
+game::SettingsV2 ReadSave(const tests::TempFolder& folder, const std::string& name) {
+    std::string bytes = folder.Read(name);
+    return game::PersistentManager::Decode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+TEST(Savetool, GrowingASaveBuildsItsFloorsAgainInOrderAndKeepsTheRest) {
+    tests::TempFolder folder("savetool");
+    game::SettingsV2 sample = Sample();
+    sample.locations[1].floorsHistory = {game::FloorSettings("hall", "p0", 0, false, false, 0, 0),
+                                         game::FloorSettings("loft", "p1", 90, true, false, 1, 0),
+                                         game::FloorSettings("cafe", "p2", 180, false, true, 0, -1)};
+    std::vector<uint8_t> bytes = game::PersistentManager::Encode(sample);
+    folder.Write("saving", std::string(bytes.begin(), bytes.end()));
+
+    // The location last played by default: the Moon's here.
+    ToolRun grown = Savetool(folder, "grow " + (folder / "saving").string() + " 7");
+    ASSERT_EQ(grown.status, 0) << grown.errors;
+    EXPECT_NE(grown.out.find("8 floors"), std::string::npos) << grown.out;
+    game::SettingsV2 read = ReadSave(folder, "saving");
+    const std::vector<game::FloorSettings>& moon = read.locations[1].floorsHistory;
+    ASSERT_EQ(moon.size(), 7u);
+    for (std::size_t i = 0; i < moon.size(); ++i) {
+        const game::FloorSettings& wanted = sample.locations[1].floorsHistory[i % 3];
+        EXPECT_EQ(moon[i], wanted) << "floor " << i << ": " << moon[i].ToString();
+    }
+    EXPECT_EQ(read.locations[0].floorsHistory.size(), 1u);
+    EXPECT_EQ(read.hard, sample.hard);
+    EXPECT_EQ(read.locations[1].lastFloorCount, sample.locations[1].lastFloorCount);
+
+    // A location named by its place; its height already reached writes the save unchanged.
+    ASSERT_EQ(Savetool(folder, "grow " + (folder / "saving").string() + " 4 0").status, 0);
+    EXPECT_EQ(ReadSave(folder, "saving").locations[0].floorsHistory.size(), 4u);
+    std::string before = folder.Read("saving");
+    ASSERT_EQ(Savetool(folder, "grow " + (folder / "saving").string() + " 4 0").status, 0);
+    EXPECT_EQ(folder.Read("saving"), before);
+}
+
+TEST(Savetool, AGrowthItCannotMakeIsRefusedAndLeavesTheFileAlone) {
+    tests::TempFolder folder("savetool");
+    game::SettingsV2 sample = Sample();
+    sample.locations[0].floorsHistory.clear();
+    std::vector<uint8_t> bytes = game::PersistentManager::Encode(sample);
+    folder.Write("saving", std::string(bytes.begin(), bytes.end()));
+    struct Case {
+        const char* arguments;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0", "FLOORS must be a whole number from 1 to 100000, got '0'"},
+        {"ten", "FLOORS must be a whole number from 1 to 100000, got 'ten'"},
+        {"100001", "got '100001'"},
+        {"5 x", "LOCATION must be a whole number from 0 to 255, got 'x'"},
+        {"5 2", "location 2 is not in the save (it holds 2)"},
+        {"5 0", "location 0 has no floor to build again"},
+    };
+    // Location 1 raised to three floors, so that a lower height can be asked below.
+    ASSERT_EQ(Savetool(folder, "grow " + (folder / "saving").string() + " 3 1").status, 0);
+    std::string before = folder.Read("saving");
+    for (const Case& c : cases) {
+        ToolRun run = Savetool(folder, "grow " + (folder / "saving").string() + " " + c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_NE(run.errors.find(c.expected), std::string::npos) << c.arguments << ": " << run.errors;
+    }
+    ToolRun lower = Savetool(folder, "grow " + (folder / "saving").string() + " 2 1");
+    EXPECT_EQ(lower.status, 1);
+    EXPECT_NE(lower.errors.find("location 1 already holds 3 floors, more than 2"), std::string::npos) << lower.errors;
+    EXPECT_EQ(folder.Read("saving"), before);
 }
 
 }  // namespace
