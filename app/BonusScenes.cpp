@@ -66,13 +66,15 @@ std::shared_ptr<engine::Mesh> BlockMesh(const std::string& name) {
     return std::make_shared<engine::Mesh>(engine::MeshFile::Load(path), path);
 }
 
-// The open golden chest: its body, and the lid on its hinge at the body's back top edge.
-engine::GameObject* OpenChestTemplate(engine::Scene& scene, const std::shared_ptr<engine::Material>& blocks) {
+// An open chest of the block kind `kind`: its body, and the lid on its hinge at the body's back top
+// edge (the models "<kind>_body" and "<kind>_lid").
+engine::GameObject* OpenChestTemplate(engine::Scene& scene, const std::string& kind,
+                                      const std::shared_ptr<engine::Material>& blocks) {
     engine::GameObject* open = scene.CreateTemplate("OpenChest");
-    open->AddComponent<engine::MeshRenderer>(BlockMesh("golden_chest_body"), blocks);
+    open->AddComponent<engine::MeshRenderer>(BlockMesh(kind + "_body"), blocks);
     engine::GameObject* lid = scene.CreateObject("Lid", open);
     lid->GetTransform().SetLocalPosition({7.0f / 16.0f, 9.0f / 16.0f, 0.0f});
-    lid->AddComponent<engine::MeshRenderer>(BlockMesh("golden_chest_lid"), blocks);
+    lid->AddComponent<engine::MeshRenderer>(BlockMesh(kind + "_lid"), blocks);
     return open;
 }
 
@@ -142,7 +144,10 @@ void BonusScenes::Build(engine::Scene& scene, game::LevelsController& levels) {
     overlay->chestBonus = object.AddComponent<game::ChestBonus>();
     overlay->chestBonus->coinPrefab = CoinTemplate(scene);
     if (game::MeshController* world = game::Controller::mesh) {
-        overlay->chestBonus->openPrefab = OpenChestTemplate(scene, world->customBlocksMain);
+        overlay->chestBonus->openPrefab = OpenChestTemplate(scene, "golden_chest", world->customBlocksMain);
+        for (const char* kind : {"chest", "golden_chest"}) {
+            world->openChests[kind] = OpenChestTemplate(scene, kind, world->customBlocksMain);
+        }
         world->chestGlow = ChestGlowTemplate(scene);
         world->chestCoin = HoveringCoinTemplate(scene);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/bonuses/ChestLid.h"
 #include "game/construction/BlockStream.h"
 #include "game/construction/MeshController.h"
 #include "game/foundation/Controller.h"
@@ -20,6 +21,7 @@ void BonusChest::OnDisable() {
     if (Controller::mesh) std::erase(Controller::mesh->clickable, &GetGameObject());
     glowTween.Kill();
     coinTween.Kill();
+    lidTween.Kill();
 }
 
 void BonusChest::Update() {
@@ -41,6 +43,7 @@ bool BonusChest::IsCovered() const {
 void BonusChest::OpenChest() {
     isOpened = true;
     if (isGlowAndCoinShow) HideGlowAndCoin();
+    if (openModel) ChestLid::SwingOpen(GetGameObject(), *openModel, LID_SECONDS, lidTween);
     if (engine::Animator* animator = GetGameObject().GetComponentInChildren<engine::Animator>()) {
         animator->SetTrigger("FastOpen");
     }

@@ -15,16 +15,18 @@ namespace game {
 class BonusChest : public engine::Cloneable<BonusChest> {
 public:
     static constexpr float HIDE_SECONDS = 0.3f;
+    static constexpr float LID_SECONDS = 0.2f;  // the fast opening: the lid swings back at once
 
     engine::GameObject* glow = nullptr;  // the glow box at its centre
     engine::GameObject* coin = nullptr;  // the coin hovering above it
+    const engine::GameObject* openModel = nullptr;  // the open chest put in its place when opened; none: stays shut
     // The building window's row above the chest's floor: the floor's height when the chest was made.
     int ceilY = 0;
     bool isGlowAndCoinShow = true;
     bool isOpened = false;
 
-    // Opened by a tap: the glow and coin go, and the chest's animator (if its model has one) plays
-    // its fast opening.
+    // Opened by a tap: the glow and coin go, and the chest plays its fast opening: its lid swings
+    // back (the open model), or its animator's "FastOpen" runs where the model has an animator.
     void OpenChest();
 
     void OnEnable() override;
@@ -38,6 +40,7 @@ private:
 
     engine::Tween glowTween;
     engine::Tween coinTween;
+    engine::Tween lidTween;
 };
 
 }  // namespace game

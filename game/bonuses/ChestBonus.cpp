@@ -11,10 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/bonuses/ChestLid.h"
 #include "game/construction/MeshController.h"
 #include "game/foundation/Controller.h"
 #include "game/foundation/Localization.h"
@@ -46,15 +47,8 @@ std::array<float, ChestBonus::COINS> ChestBonus::CoinAngles(engine::Random& rand
 engine::Routine ChestBonus::Open(engine::GameObject& chest) {
     if (auto* animator = chest.GetComponentInChildren<engine::Animator>()) animator->SetTrigger("Open");
     if (openPrefab) {
-        // The shut chest's mesh gives way to the open body, whose lid swings back on its hinge.
-        for (engine::MeshRenderer* renderer : chest.GetComponents<engine::MeshRenderer>()) renderer->SetEnabled(false);
-        engine::GameObject* open = GetScene().Instantiate(*openPrefab, &chest);
-        open->GetTransform().SetLocal(glm::vec3(0.0f), glm::quat(1, 0, 0, 0), glm::vec3(1.0f));
-        Isolate(*open);
-        open->SetActive(true);
-        if (engine::GameObject* lid = open->Find("Lid")) {
-            engine::Tween::RotateLocal(lid->GetTransform(), glm::vec3(0, 0, -100), 0.35f).SetEase(engine::Ease::OUT_BACK);
-        }
+        engine::Tween swing;
+        ChestLid::SwingOpen(chest, *openPrefab, LID_SECONDS, swing);
     }
     if (Controller::sound) Controller::sound->PlayGoldenChestOpen();
     co_await engine::WaitForSeconds(OPEN_TIME);
@@ -119,7 +113,7 @@ engine::Routine ChestBonus::Execute(engine::GameObject* chest, std::string name,
     engine::GameObject* parent = OpenPropStage(PROP_TURN);
     engine::Transform& t = chest->GetTransform();
     const Placement saved = PlacementOf(t);
-    const std::vector<engine::GameObject*> isolated = Isolate(*chest);
+    Isolate(*chest);
     const std::vector<engine::MeshRenderer*> renderers = chest->GetComponentsInChildren<engine::MeshRenderer>(true);
     co_await engine::NextFrame();
 
@@ -152,8 +146,9 @@ engine::Routine ChestBonus::Execute(engine::GameObject* chest, std::string name,
         co_await ReturnTo(t, saved);
         if (Controller::mesh) Controller::mesh->toDestroy.push_back(chest);
         chest->SetParent(nullptr, true);
-        // An opened chest stays as a plain object; one not opened can still be tapped.
-        SetLayer(isolated, isConfirmed ? MeshController::DefaultLayer : MeshController::BonusChestLayer);
+        // An opened chest stays as a plain object, its open body and lid with it; one not opened can
+        // still be tapped.
+        chest->SetLayerRecursively(isConfirmed ? MeshController::DefaultLayer : MeshController::BonusChestLayer);
     } else {
         co_await engine::WaitForCompletion(engine::Tween::Scale(t, 0.0f, 0.5f));
         GetScene().Destroy(chest);

@@ -28,6 +28,7 @@ public:
     static constexpr float ANGLE_STEP = 8.0f;
     static constexpr float LIFT_DISTANCE = 8.0f;
     static constexpr float OPEN_TIME = 0.8f;
+    static constexpr float LID_SECONDS = 0.35f;  // the lid's swing, within OPEN_TIME
 
     // The angles the coins land at, in the order they are thrown: 10 to 82 degrees, shuffled.
     static std::array<float, COINS> CoinAngles(engine::Random& random);

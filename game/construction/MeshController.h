@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -71,6 +73,9 @@ public:
     // A small chest's glow box and hovering coin (a model only, no coin behaviour).
     const engine::GameObject* chestGlow = nullptr;
     const engine::GameObject* chestCoin = nullptr;
+    // The open chest of each chest block's kind (its body and its "Lid" on the hinge): what a small
+    // chest shows when a tap opens it. A kind without one stays shut.
+    std::map<std::string, const engine::GameObject*> openChests;
 
     // The scenery and the block materials of each location, set by the scene.
     SceneryObjects scenery;

@@ -52,6 +52,7 @@ Bounce& MeshController::SpawnChest(BlockInfo& info) {
     small->glow = glowCopy;
     small->coin = coinCopy;
     small->ceilY = sequence ? sequence->CurrentSize().y : 0;
+    if (auto open = openChests.find(info.name); open != openChests.end()) small->openModel = open->second;
     return *bounce;
 }
 

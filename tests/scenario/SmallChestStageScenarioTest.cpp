@@ -4,6 +4,8 @@
 // finger on it opens it and its coins fly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/bonuses/BonusChest.h"
+#include "game/bonuses/ChestLid.h"
 #include "game/core/LevelsController.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/SavedGame.h"
@@ -53,6 +57,22 @@ TEST_F(SmallChestStage, TheNextChestBlockBuiltIsASmallChestThatGlowsUntilAFinger
     TapAt(game::LevelsController::ScreenPointOf(chest.GetTransform().Position()));
     EXPECT_TRUE(chest.isOpened);
     EXPECT_EQ(Count("bonus_chest_clicked"), 1);
+
+    // Its fast opening: the shut chest gives way to the open body, whose lid swings back.
+    Frames(static_cast<int>(0.5 / FRAME));
+    engine::GameObject& shut = chest.GetGameObject();
+    const std::vector<engine::MeshRenderer*>& drawn = engine::MeshRenderer::Enabled();
+    for (engine::MeshRenderer* renderer : shut.GetComponents<engine::MeshRenderer>()) {
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), renderer), drawn.end()) << "the shut chest's mesh is not drawn";
+    }
+    const engine::GameObject* lid = shut.Find("OpenChest/Lid");
+    ASSERT_NE(lid, nullptr) << "the open chest stands in its place";
+    EXPECT_EQ(lid->Layer(), shut.Layer());
+    // The lid lies along -x from its hinge while shut; open, its free edge points up and a little back.
+    const glm::vec3 edge = lid->GetTransform().LocalRotation() * glm::vec3(-1, 0, 0);
+    const float swung = glm::radians(game::ChestLid::SWING_DEGREES);
+    EXPECT_NEAR(edge.y, std::sin(swung), 0.02f) << "the lid stands open";
+    EXPECT_NEAR(edge.x, -std::cos(swung), 0.02f);
 }
 
 }  // namespace

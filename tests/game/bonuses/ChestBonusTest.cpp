@@ -117,6 +117,12 @@ TEST_F(ChestBonusTest, OnItsOwnFloorTheChestGoesBackTappableOnlyWhenNotOpened) {
         EXPECT_EQ(chest->GetTransform().Parent(), nullptr);
         EXPECT_LT(glm::distance(chest->GetTransform().Position(), glm::vec3(4, 20, 9)), 1e-3f);
         EXPECT_EQ(chest->Layer(), c.layer);
+        std::vector<const engine::GameObject*> parts{chest};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (const engine::GameObject* child : parts[i]->Children()) parts.push_back(child);
+        }
+        EXPECT_EQ(parts.size(), c.answer == Answer::WATCHED ? 3u : 1u) << "an opened chest holds its open body and lid";
+        for (const engine::GameObject* part : parts) EXPECT_EQ(part->Layer(), c.layer) << part->Name();
         EXPECT_EQ(mesh->toDestroy, std::vector<engine::GameObject*>{chest});
     }
 }
