@@ -28,10 +28,12 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameController.h"
 #include "game/core/LevelsController.h"
 #include "game/foundation/Controller.h"
 #include "game/services/Ad.h"
 #include "game/ui/HeadsUpDisplay.h"
+#include "game/ui/TutorialController.h"
 #include "tests/support/FakeAnalytics.h"
 #include "tests/support/ForgetTheRun.h"
 #include "tests/support/ReferencePicture.h"
@@ -130,6 +132,23 @@ protected:
         Tap(*part);
     }
     glm::vec2 MiddleOfTheWorld() const { return {GetParam().width * 0.5f, GetParam().height * 0.55f}; }
+
+    // A game past its tutorial, loaded again from `save` after the first frames, a second in.
+    void LoadPastTheTutorial(game::SettingsV2 save) {
+        Frames(2);
+        draw = false;
+        save.tutorialSteps = 4;
+        game::Controller::game->LoadGame(save);
+        game::Controller::tutorial->GetGameObject().SetActive(false);
+        Seconds(1.0);
+    }
+    // A location of `floors` built halls, rich in coins.
+    static game::LocationSettings Location(int index, int floors) {
+        game::LocationSettings location = game::GameController::CreateEmptyLocation(index);
+        location.floorsHistory.assign(static_cast<size_t>(floors), {"hall", "brick_grey", 0, false, false, 0, 0});
+        location.points = 5e6;
+        return location;
+    }
 
     // The world's camera draws only a sky of one colour: the pictures check the interface (over the
     // dimmer, the teacher, the texts and coins where the blocks land), not the building or the

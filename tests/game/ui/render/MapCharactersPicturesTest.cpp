@@ -12,7 +12,6 @@
 #include "game/ui/CharacterTile.h"
 #include "game/ui/HeadsUpDisplay.h"
 #include "game/ui/Map.h"
-#include "game/ui/TutorialController.h"
 #include "tests/game/ui/render/HudPictureFixture.h"
 
 namespace {
@@ -22,23 +21,12 @@ protected:
     // The game past its tutorial, loaded again from a save with these floors on the Earth (and
     // the Moon's, once bought), open where the player was, with a farmer of level 3 and a cat.
     void Load(int earthFloors, int moonFloors = -1) {
-        Frames(2);
-        draw = false;
         game::SettingsV2 save;
-        save.tutorialSteps = 4;
         save.locations.push_back(Location(game::GameController::EARTH, earthFloors));
         save.locations[0].characters = {{"farmer", 3}, {"black_cat", 1}};
         if (moonFloors >= 0) save.locations.push_back(Location(game::GameController::MOON, moonFloors));
         save.lastLocation = moonFloors >= 0 ? game::GameController::MOON : game::GameController::EARTH;
-        game::Controller::game->LoadGame(save);
-        game::Controller::tutorial->GetGameObject().SetActive(false);
-        Seconds(1.0);
-    }
-    static game::LocationSettings Location(int index, int floors) {
-        game::LocationSettings location = game::GameController::CreateEmptyLocation(index);
-        location.floorsHistory.assign(static_cast<size_t>(floors), {"hall", "brick_grey", 0, false, false, 0, 0});
-        location.points = 5e6;
-        return location;
+        LoadPastTheTutorial(save);
     }
     void OpenMap() {
         Tap(*Hud().Root().Find("SafeArea/GlobalProgress/MapButton"));
