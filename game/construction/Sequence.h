@@ -190,7 +190,7 @@ private:
     bool StartBulkFloor(const BulkCallbacks& callbacks);
     void PlaceBulkBlock(bool objects, bool characters, const BulkCallbacks& callbacks);
     void EndBulk(int placed);
-    void ReplayStream(FloorType* below, bool isLast, bool whole, int count);
+    void ReplayStream(FloorType* below, bool isLast, bool whole, int count, bool objects);
     void DrawUnderRecent(const std::shared_ptr<FloorSettings>& settings, bool isFirst);
     void ReleaseHeldTrim();
     void SwapLevels();

@@ -49,12 +49,14 @@ void Sequence::Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast,
     if (recent) {
         last = map_.PrepareNextLevelSync(settings);
         FillInnerCurrent();
-        if (world) world->SetupNpcController();
+        // As in building, the newest floor's people get its walk map at its closing block (the
+        // replay reaches it through AddToReady); until then the people of the floor below walk.
+        if (world && (!isLast || !below)) world->SetupNpcController();
         if (levels) levels->UpdateProfit(map_.cur->npcCount, last->index);
         // The build order merges the shared level of the two floors itself, as in building. A
         // second merge is not harmless: it finds the upper tiles already carried into the lower
         // ceiling and opens the ceiling under the upper floor's stairs.
-        ReplayStream(below.get(), isLast, nextIsLast, count);
+        ReplayStream(below.get(), isLast, nextIsLast, count, nextIsLast);
     } else {
         last = map_.PrepareNextLevelSyncFast(settings);
         map_.height = last->size.y;
@@ -71,9 +73,11 @@ void Sequence::Draw(const std::shared_ptr<FloorSettings>& settings, bool isLast,
     Trim(false, below != nullptr || isFirst, levels ? levels->LevelsCount() : 0);
 }
 
-// The floor below the newest is recorded whole without objects; the newest replays its first
-// count blocks with their objects, and its closing ceiling block trims and bakes as in building.
-void Sequence::ReplayStream(FloorType* below, bool isLast, bool whole, int count) {
+// The floor below the newest is recorded whole; with `objects` its furniture, doors and people
+// are placed too, as building left them: they stay until the newest floor's closing ceiling block
+// closes that floor (then they leave with it, as in building). The newest replays its first count
+// blocks with their objects, and its closing ceiling block trims and bakes as in building.
+void Sequence::ReplayStream(FloorType* below, bool isLast, bool whole, int count, bool objects) {
     sequence = MapGenerator::RegenerateSequence(*last, below);
     index = 0;
     const std::vector<BlockInfo> stream = *sequence;
@@ -84,6 +88,10 @@ void Sequence::ReplayStream(FloorType* below, bool isLast, bool whole, int count
         const bool closing = (block.mask & BlockOrderMask::FIRST_OF_THE_FLOOR) != 0;
         if (closing) block.level = levels ? levels->LevelsCount() : 0;
         DrawInfo(block, isLast, true);
+        if (objects && !isLast && world) {
+            block.offset = offset;
+            world->CreateBlockWithoutFall(block, true);
+        }
         if (closing && !isLast) ReleaseHeldTrim();
         if (isLast && (block.mask & BlockOrderMask::LAST) && !isPreparing) {
             Prepare();
@@ -103,7 +111,7 @@ void Sequence::DrawUnderRecent(const std::shared_ptr<FloorSettings>& settings, b
     std::shared_ptr<FloorType> below = last;
     last = map_.PrepareNextLevelSync(settings);
     FillInnerCurrent();
-    ReplayStream(below.get(), false, true, 0);
+    ReplayStream(below.get(), false, true, 0, false);
     levelsHeights.push_back(last->size.y - 1);
     offset += last->size.y - 1;
     heldTrim = HeldTrim{below != nullptr || isFirst, levels ? levels->LevelsCount() : 0};
