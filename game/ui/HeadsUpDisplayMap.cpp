@@ -18,6 +18,9 @@ namespace {
 constexpr glm::vec2 UNDOCKED_POSITION{48, 700};
 // Its place beside the height bar's foot, clear of the landmark's line, while the bar shows.
 constexpr glm::vec2 DOCKED_POSITION{60, -25};
+// Where it slides to while the screen's controls are away: its left edge is its anchored x, so the
+// button (104 wide) and the alert badge standing out at its top right are wholly off the screen.
+constexpr float HIDDEN_X = -140;
 constexpr int UNDOCKED_SIBLING = 2;
 
 }  // namespace
@@ -51,8 +54,8 @@ void HeadsUpDisplay::DockMapButton(bool docked) {
 
 void HeadsUpDisplay::SlideMapButton(bool hiding) {
     if (globalProgress->IsForeverHided()) {
-        Slide(mapButton->GetGameObject().GetComponent<engine::RectTransform>(), true, hiding ? -55 : UNDOCKED_POSITION.x,
-              hiding);
+        Slide(mapButton->GetGameObject().GetComponent<engine::RectTransform>(), true,
+              hiding ? HIDDEN_X : UNDOCKED_POSITION.x, hiding);
     }
 }
 

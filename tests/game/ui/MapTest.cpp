@@ -257,10 +257,13 @@ TEST_F(MapTest, TheAlertBadgeFollowsTheCallsAndTheButtonOutlivesTheHeightBar) {
     EXPECT_EQ(button.Parent(), hud->Root().Find("SafeArea"));
     EXPECT_EQ(button.SiblingIndex(), 2);
     EXPECT_EQ(button.GetComponent<engine::RectTransform>()->AnchoredPosition(), glm::vec2(48, 700));
-    // Standing alone it slides with the screen's controls.
+    // Standing alone it slides with the screen's controls, wholly off the screen with its badge.
+    hud->ShowMapAlert();
     hud->HideScreenUI(false);
     Frames(40);
-    EXPECT_FLOAT_EQ(button.GetComponent<engine::RectTransform>()->AnchoredPosition().x, -55);
+    for (const engine::GameObject* part : {&button, &alert}) {
+        EXPECT_LE(part->GetComponent<engine::RectTransform>()->ScreenRect().Max().x, 0.0f) << part->Name();
+    }
     hud->ShowScreenUI(false);
     Frames(40);
     EXPECT_FLOAT_EQ(button.GetComponent<engine::RectTransform>()->AnchoredPosition().x, 48);
