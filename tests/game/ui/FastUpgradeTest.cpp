@@ -1,6 +1,7 @@
 // The fast upgrade button of the real display: its caption, price or video sign, look and whether
 // holding repeats, for every state of the level controller's candidate; and one redraw a frame.
 #include <string>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -76,6 +77,22 @@ TEST_F(FastUpgradeTest, ManyChangesInAFrameAreDrawnOnceLateInIt) {
     EXPECT_EQ(Button().fastUpgradeLevel->GetText(), "Lvl 1");
     Frames(1);
     EXPECT_EQ(Button().fastUpgradeLevel->GetText(), "Lvl 5");
+}
+
+// The panel stands between the fast-build bar and the build and upgrade buttons: its lines (the
+// gains once ran under the bar's buttons) and its button are clear of every fast-build button.
+TEST_F(FastUpgradeTest, ThePanelsLinesStandClearOfTheFastBuildBarAndTheButtonsAboveIt) {
+    auto rect = [this](const std::string& path) {
+        return hud->Root().Find("SafeArea/Bottom/" + path)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    std::vector<std::string> others = {"Build", "Upgrades"};
+    for (int i = 0; i < HeadsUpDisplay::FAST_COUNT; ++i) others.push_back("Fast" + std::to_string(i));
+    for (const char* part : {"TitleBox", "Level", "ProfitsIcon", "ProfitsBox", "MoneyIcon", "MoneyBox", "FastUpgrade", "Icon"}) {
+        for (const std::string& other : others) {
+            engine::UiRect overlap = engine::UiRect::Intersect(rect(std::string("FastUpgradePanel/") + part), rect(other));
+            EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << part << " over " << other;
+        }
+    }
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST_P(HudScreens, TheLoadingScreenTheShopAndThePopupsOverTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudPictures, ::testing::ValuesIn(testing_support::HUD_SCREENS_ENGLISH),
                          testing_support::HudShotName);
+INSTANTIATE_TEST_SUITE_P(Russian, HudPictures, ::testing::ValuesIn(testing_support::HUD_SCREENS_RUSSIAN),
+                         testing_support::HudShotName);
 INSTANTIATE_TEST_SUITE_P(Screens, HudScreens, ::testing::ValuesIn(testing_support::HUD_SCREENS_ENGLISH),
                          testing_support::HudShotName);
 INSTANTIATE_TEST_SUITE_P(Russian, HudScreens, ::testing::ValuesIn(testing_support::HUD_SCREENS_RUSSIAN),
