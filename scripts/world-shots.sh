@@ -54,22 +54,33 @@ location() {
     printf '"lastFloorCount": %d, "nextFloors": [], "lastTimestamp": 0, "milestones": [], "characters": []}' "$3"
 }
 
-earth_floors=$(
-    IFS=,
-    echo "$(floor cow_barn brick_sand 90),$(floor diner brick_grey 0),$(floor studio_flat brick_red 0),"\
-"$(floor carpentry brick_red 270),$(floor family_flat timber_oak 180)"
-)
-moon_floors="$(floor studio_flat moon_white 0),$(floor greenhouse moon_orange 90),$(floor server_room moon_dark 0)"
+# Eight floors, so that the heights pictured end in different floors: floor 5 is the flat of four
+# rooms; at 20 a workshop is begun over a flat, at 305 a barn over a greenhouse, at 650 a diner over
+# the barn's cows.
+earth_floors=("$(floor cow_barn brick_sand 90)" "$(floor diner brick_grey 0)" "$(floor studio_flat brick_red 0)"
+    "$(floor carpentry brick_red 270)" "$(floor family_flat timber_oak 180)" "$(floor open_office glass_blue 0)"
+    "$(floor bakery timber_pine 90)" "$(floor greenhouse castle_grey 0)")
+moon_floors=("$(floor studio_flat moon_white 0)" "$(floor greenhouse moon_orange 90)" "$(floor server_room moon_dark 0)")
+
+# The first COUNT floors of the list after it (all when it holds fewer), as one JSON text.
+first_floors() {
+    local count=$1
+    shift
+    local IFS=,
+    echo "${*:1:count}"
+}
 
 # The save of a height: `earth FLOORS` or `moon FLOORS` (the Earth then holds the 1000 floors that
 # open the Moon), its newest floor begun (its first blocks in) or whole.
 make_save() {
     local where=$1 floors=$2 newest=$3 data=$4 last=0 locations position=60
     [[ $newest == whole ]] && position=100000
-    locations=$(location 0 "$earth_floors" "$position")
     if [[ $where == moon ]]; then
         last=1
-        locations="$locations, $(location 1 "$moon_floors" "$position")"
+        locations="$(location 0 "$(first_floors 1000 "${earth_floors[@]}")" "$position")"
+        locations="$locations, $(location 1 "$(first_floors "$floors" "${moon_floors[@]}")" "$position")"
+    else
+        locations=$(location 0 "$(first_floors "$floors" "${earth_floors[@]}")" "$position")
     fi
     mkdir -p "$data"
     printf '{"version": 5, "hard": 50, "tutorialSteps": 4, "lastLocation": %d, "keptStrings": [], ' "$last" >"$data/save.json"
