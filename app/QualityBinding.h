@@ -16,9 +16,11 @@ public:
     explicit QualityBinding(game::MeshController& world);
     ~QualityBinding() override;
 
-private:
     // Quality 1: hard shadows, the colour correction and the detailed scenery; 0: none of them.
+    // The world's scene calls it once with the device's quality when it opens.
     void Apply(int quality);
+
+private:
 
     game::MeshController& world;
     // The binding the setting calls now; a newer scene's binding replaces an older one.

@@ -192,8 +192,9 @@ void WorldScene::Build(engine::Scene& scene, game::LevelsController& levels, con
     WorldScenery::Build(scene, *world, *building, main);
     building->sequence->world = world;
     worldObject->SetActive(true);
-    world->SetQualityShaders(WorldScenery::ShadersForQuality(game::LocalSettings::Get().Quality()));
-    worldObject->AddComponent<QualityBinding>(*world);
+    // The quality the device keeps (lowered for good on a slow one) holds from the first frame:
+    // shadows and the colour pass as well as the scenery's shaders.
+    worldObject->AddComponent<QualityBinding>(*world)->Apply(game::LocalSettings::Get().Quality());
 
     levels.CalculateHoldSpeed();
 }

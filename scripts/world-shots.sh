@@ -19,6 +19,7 @@
 #   earth-650.png             floor 650: the Moon in the sky, the stars
 #   moon-700.png              the Moon's building at floor 700: Mars and the belt in the dark sky
 #   moon-700-scroll-view.png  the same from the scroll view's camera
+#   earth-20-low.png, earth-650-low.png   floors 20 and 650 at the low graphics quality
 #
 # One game runs at a time (software GL takes every core); each is killed after RUN_LIMIT seconds
 # (600 by default). Every run's log is kept beside its pictures as NAME.log. ONLY="earth-5 moon-700"
@@ -71,9 +72,10 @@ first_floors() {
 }
 
 # The save of a height: `earth FLOORS` or `moon FLOORS` (the Earth then holds the 1000 floors that
-# open the Moon), its newest floor begun (its first blocks in) or whole.
+# open the Moon), its newest floor begun (its first blocks in) or whole, and the device's graphics
+# quality (1 high, 0 low).
 make_save() {
-    local where=$1 floors=$2 newest=$3 data=$4 last=0 locations position=60
+    local where=$1 floors=$2 newest=$3 quality=$4 data=$5 last=0 locations position=60
     [[ $newest == whole ]] && position=100000
     if [[ $where == moon ]]; then
         last=1
@@ -94,22 +96,23 @@ make_save() {
     fi
     rm "$data/save.json"
     # The consent question was answered on this device, and the scroll view's hint was seen.
-    printf '{"consent_popup": {"int": 1}, "scroll_tutorial": {"int": 1}}\n' >"$data/preferences.json"
+    printf '{"consent_popup": {"int": 1}, "scroll_tutorial": {"int": 1}, "quality": {"int": %d}}\n' "$quality" \
+        >"$data/preferences.json"
 }
 
-# `shoot NAME WHERE FLOORS NEWEST [GAME FLAGS]` plays the script on standard input in a game opened
-# on that save; its screenshot steps write into OUT_DIR.
+# `shoot NAME WHERE FLOORS NEWEST QUALITY [GAME FLAGS]` plays the script on standard input in a game
+# opened on that save; its screenshot steps write into OUT_DIR.
 shoot() {
-    local name=$1 where=$2 floors=$3 newest=$4 data="$work/$1"
+    local name=$1 where=$2 floors=$3 newest=$4 quality=$5 data="$work/$1"
     if [[ -n ${ONLY:-} && " $ONLY " != *" $name "* ]]; then
         cat >/dev/null
         return
     fi
-    make_save "$where" "$floors" "$newest" "$data"
+    make_save "$where" "$floors" "$newest" "$quality" "$data"
     cat >"$data/script.txt"
     echo "world-shots: $name ($where, $floors floors)"
     if ! (cd "$out" && SDL_VIDEODRIVER=offscreen timeout -s KILL "$limit" "$bin/brickspire" --data-dir "$data" \
-        --seed 7 "${@:5}" --script "$data/script.txt" >"$out/$name.log" 2>&1); then
+        --seed 7 "${@:6}" --script "$data/script.txt" >"$out/$name.log" 2>&1); then
         echo "world-shots: the game failed for $name; see $out/$name.log" >&2
         exit 1
     fi
@@ -117,7 +120,7 @@ shoot() {
 
 # Floor 5 seen from the scroll view one floor below the top, where its people walk, at twice the
 # size so that they can be made out.
-shoot earth-5 earth 6 whole --size 1080x1920 <<'EOF'
+shoot earth-5 earth 6 whole 1 --size 1080x1920 <<'EOF'
 key S
 wait 1
 key DOWN
@@ -125,7 +128,7 @@ wait 4
 screenshot earth-5.png
 EOF
 
-shoot earth-20 earth 20 begun <<'EOF'
+shoot earth-20 earth 20 begun 1 <<'EOF'
 wait 3
 screenshot earth-20.png
 key S
@@ -138,7 +141,7 @@ wait 2
 screenshot earth-20-scroll-view.png
 EOF
 
-shoot earth-305 earth 305 begun <<'EOF'
+shoot earth-305 earth 305 begun 1 <<'EOF'
 wait 3
 screenshot earth-305.png
 key S
@@ -146,17 +149,28 @@ wait 2
 screenshot earth-305-scroll-view.png
 EOF
 
-shoot earth-650 earth 650 begun <<'EOF'
+shoot earth-650 earth 650 begun 1 <<'EOF'
 wait 3
 screenshot earth-650.png
 EOF
 
-shoot moon-700 moon 700 begun <<'EOF'
+shoot moon-700 moon 700 begun 1 <<'EOF'
 wait 3
 screenshot moon-700.png
 key S
 wait 2
 screenshot moon-700-scroll-view.png
+EOF
+
+# The low graphics quality, as the settings' switch or a slow device leaves it.
+shoot earth-20-low earth 20 begun 0 <<'EOF'
+wait 3
+screenshot earth-20-low.png
+EOF
+
+shoot earth-650-low earth 650 begun 0 <<'EOF'
+wait 3
+screenshot earth-650-low.png
 EOF
 
 echo "world-shots: pictures in $out"

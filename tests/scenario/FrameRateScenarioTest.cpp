@@ -76,6 +76,20 @@ TEST_F(FrameRateScenario, LowQualityRunsNoTest) {
     EXPECT_EQ(game::LocalSettings::Get().Quality(), 0);
 }
 
+// A run opened on a quality draws with it from its first frame: the low one (a slow device's, kept
+// from an earlier run) without the shadows and the colour pass, the high one with both.
+TEST_F(FrameRateScenario, AWorldOpensWithTheQualityOfThePreferences) {
+    for (int quality : {0, 1}) {
+        Open(quality);
+        const bool high = quality == 1;
+        EXPECT_EQ(engine::RenderSettings::Main().shadows, high ? engine::ShadowQuality::HARD : engine::ShadowQuality::NONE)
+            << "quality " << quality;
+        EXPECT_EQ(engine::Camera::Main()->GetGameObject().GetComponent<game::ColorCorrection>() != nullptr, high)
+            << "quality " << quality;
+        TearDown();
+    }
+}
+
 // The setting reaches the open world's renderer at once; once the game has closed, a change (here
 // the next run's preferences being read) reaches nothing of the closed world.
 TEST_F(FrameRateScenario, AQualityChangeReachesTheOpenWorldAndNothingOnceItClosed) {
