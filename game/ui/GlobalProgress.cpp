@@ -83,10 +83,19 @@ void GlobalProgress::Hide() {
                                              glm::vec3 at = transform.Position();
                                              rect->SetPosition({x, at.y, at.z});
                                          },
-                                         HIDDEN_SCREEN_X, 0.6f)
+                                         HiddenScreenX(), 0.6f)
                     .SetTarget(&GetGameObject());
     }
     HideAtOnce();
+}
+
+float GlobalProgress::HiddenScreenX() const {
+    const float pivot = GetTransform().Position().x;
+    float reach = 0.0f;
+    for (const engine::RectTransform* part : GetGameObject().GetComponentsInChildren<engine::RectTransform>()) {
+        reach = std::max(reach, part->ScreenRect().Max().x - pivot);
+    }
+    return std::min(HIDDEN_SCREEN_X, -reach);
 }
 
 void GlobalProgress::HideForever() {

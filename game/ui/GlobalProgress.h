@@ -26,7 +26,9 @@ namespace game {
 class GlobalProgress : public engine::Component {
 public:
     static constexpr float SHOWN_X = 65.0f;
-    static constexpr float HIDDEN_SCREEN_X = -150.0f;  // in screen pixels
+    // The least distance the bar slides out to, in screen pixels; further when the bar, or the map
+    // button docked on it, reaches further right (a wide screen draws them larger).
+    static constexpr float HIDDEN_SCREEN_X = -150.0f;
     static constexpr float BOTTOM = 35.0f;             // the span's start above the bar's bottom
     static constexpr float TOP = 25.0f;                // its end below the bar's top
 
@@ -69,6 +71,8 @@ public:
 
 private:
     void Pop();
+    // The screen x that puts the bar and all that stands on it left of the screen's edge.
+    float HiddenScreenX() const;
     void PauseAndHide();
     void HideAtOnce();
     float BarHeight() const;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -241,6 +242,35 @@ TEST_F(MapTest, TheButtonSlidesTheMapInAndATapOnItsBackgroundSlidesItOut) {
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, Map::HIDDEN_X);
     Frames(40);  // the screen's controls' slide back
     EXPECT_FALSE(hud->AreUpgradesOrMapOrBuildMenusShown());
+}
+
+// Docked on the height bar, the map button leaves the screen with the bar when the screen's
+// controls go away (the scroll view, a held finger), on a narrow screen and on wide ones.
+TEST_F(MapTest, TheHeightBarTakesItsMapButtonWhollyOffTheScreen) {
+    Load(0);
+    engine::GameObject& bar = *hud->Root().Find("SafeArea/GlobalProgress");
+    engine::GameObject& button = *bar.Find("MapButton");
+    auto right = [](const engine::GameObject& part) {
+        return part.GetComponent<engine::RectTransform>()->ScreenRect().Max().x;
+    };
+    // Frames laid out for the screen, as the render step lays them out before it draws.
+    auto framesOn = [this](glm::ivec2 screen, int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Canvas::RebuildAll(scene, screen.x, screen.y);
+            Frames(1);
+        }
+        engine::Canvas::RebuildAll(scene, screen.x, screen.y);
+    };
+    for (glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(1440, 3200)}) {
+        SCOPED_TRACE(screen.x);
+        hud->ShowScreenUI(false);
+        framesOn(screen, 60);
+        ASSERT_GT(right(button), 0.0f) << "in sight while the bar shows";
+        hud->HideScreenUI(false);
+        framesOn(screen, 60);
+        EXPECT_LE(right(bar), 0.0f);
+        EXPECT_LE(right(button), 0.0f);
+    }
 }
 
 TEST_F(MapTest, TheAlertBadgeFollowsTheCallsAndTheButtonOutlivesTheHeightBar) {
