@@ -25,10 +25,23 @@ void NewLevel::Show(std::string_view value) { Show(value, yOffset); }
 void NewLevel::Show(std::string_view value, float offset) {
     yOffset = offset;
     Label().SetText(value);
+    FitToBox();
     time = 0;
     isIdle = false;
     GetGameObject().SetActive(true);
     Place(-MAX + yOffset, 0.0f);
+}
+
+void NewLevel::FitToBox() {
+    engine::Text& label = Label();
+    if (fontSize <= 0) fontSize = label.fontSize;
+    label.fontSize = fontSize;
+    if (label.wrap) return;  // a wrapping line takes a second row instead
+    // The line may not have woken yet: its rectangle is read here.
+    auto* rect = GetComponent<engine::RectTransform>();
+    float room = rect ? rect->Size().x : 0.0f;
+    float needed = label.PreferredWidth();
+    if (room > 0 && needed > room) label.fontSize = std::floor(fontSize * room / needed);
 }
 
 void NewLevel::Place(float y, float alpha) {

@@ -16,7 +16,9 @@ namespace game {
 // One rising text line of the game screen: it rises 50 units into its place while it fades in,
 // stays three seconds, rises another 50 units while it fades out and hides itself. The display
 // keeps four for the floor-built and evolve lines; a line can stand lower than its place by an
-// offset, when the line above it took two rows.
+// offset, when the line above it took two rows. A one-row line wider than its box (a long tier name
+// in a long language) is drawn smaller to fit it, so that it never runs under the height bar or the
+// buttons beside it.
 class NewLevel : public engine::Component {
 public:
     static constexpr float SPEED = 2.0f;   // fading in and out takes 1 / SPEED seconds
@@ -39,10 +41,12 @@ public:
 
 private:
     void Place(float y, float alpha);
+    void FitToBox();
 
     glm::vec2 position{0.0f};  // the rest position: the anchored position when the line was made
     engine::RectTransform* rectTransform = nullptr;
     engine::Text* text = nullptr;
+    float fontSize = 0;  // the size the panel gave, which a fitting line keeps
     float yOffset = 0;
     float time = 0;
     bool isIdle = false;  // the fade-in has ended and the hold has not put the line in place yet

@@ -88,6 +88,31 @@ TEST_F(FloorTextsTest, AnEvolveShowsTheTypeInPurpleThenItsNewTier) {
 
 // A line rises 50 units into its place while it fades in, holds 3 s, rises 50 more while it
 // fades out and hides: 4 s in all.
+// A one-row line wider than its box is drawn smaller, just enough to fit; the next shorter text
+// gets the line's own size back.
+TEST_F(FloorTextsTest, AOneRowLineWiderThanItsBoxShrinksToFitItAndTheNextShortOneHasItsSizeBack) {
+    NewLevel& line = *lines[1];
+    line.Label().wrap = false;
+    const struct {
+        const char* text;
+        bool shrinks;
+    } cases[] = {
+        {"Floor 12 built!", false},
+        {"A VERY LONG NAME OF A TIER OF FLOORS MADE OF BRICK!", true},
+        {"Better than 99.99% of players!", false},
+    };
+    for (const auto& c : cases) {
+        line.Show(c.text, 0.0f);
+        EXPECT_LE(line.Label().PreferredWidth(), 1100.0f) << c.text;
+        if (c.shrinks) {
+            EXPECT_LT(line.Label().fontSize, 60.0f) << c.text;
+            EXPECT_GT(line.Label().PreferredWidth(), 1000.0f) << c.text << ": no smaller than it needs";
+        } else {
+            EXPECT_EQ(line.Label().fontSize, 60.0f) << c.text;
+        }
+    }
+}
+
 TEST_F(FloorTextsTest, ALineRisesInHoldsAndRisesOutAtItsOffset) {
     NewLevel& line = *lines[0];
     const float rest = 1400.0f;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/GlobalProgress.h"
+#include "game/ui/NewLevel.h"
 #include "tests/game/ui/HudDisplayFixture.h"
 
 namespace game {
@@ -22,6 +23,30 @@ protected:
     float BarX() const { return Bar().GetComponent<engine::RectTransform>()->AnchoredPosition().x; }
     static constexpr float H = 740;
 };
+
+// The floor-built lines stand in the middle of the screen, right of the bar and below its badge,
+// and left of the menu buttons (a long tier line once ran under the bar's top on a tall phone).
+TEST_F(HeightBarTest, TheFloorLinesStandClearOfTheBarItsBadgeAndTheMenuButtons) {
+    auto screenRect = [this](const std::string& path) {
+        return hud->Root().Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    std::vector<std::string> others = {"SafeArea/GlobalProgress", "SafeArea/GlobalProgress/Badge",
+                                       "SafeArea/GlobalProgress/Next"};
+    for (const engine::GameObject* button : hud->Root().Find("SafeArea/MenuButtons")->Children()) {
+        others.push_back("SafeArea/MenuButtons/" + button->Name());
+    }
+    for (int i = 0; i < 4; ++i) {
+        const engine::UiRect line = screenRect("Lines/Line" + std::to_string(i));
+        for (const std::string& other : others) {
+            const engine::UiRect overlap = engine::UiRect::Intersect(line, screenRect(other));
+            EXPECT_TRUE(overlap.size.x <= 0 || overlap.size.y <= 0) << "line " << i << " over " << other;
+        }
+    }
+    // The display's own lines, not yet woken when they first show, keep a long text in their box.
+    NewLevel& tier = *hud->Root().Find("Lines/Line1")->GetComponent<NewLevel>();
+    tier.Show("A VERY LONG NAME OF A TIER OF FLOORS MADE OF BRICK!", 0.0f);
+    EXPECT_LE(tier.Label().PreferredWidth(), screenRect("Lines/Line1").size.x);
+}
 
 TEST_F(HeightBarTest, FractionsOfTheSpanStandBetween35AboveTheBottomAnd25BelowTheTop) {
     EXPECT_FLOAT_EQ(Bar().HeightOf(0), 35);
