@@ -21,7 +21,6 @@ public:
     void Apply(int quality);
 
 private:
-
     game::MeshController& world;
     // The binding the setting calls now; a newer scene's binding replaces an older one.
     static inline QualityBinding* current = nullptr;

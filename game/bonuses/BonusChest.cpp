@@ -43,7 +43,7 @@ bool BonusChest::IsCovered() const {
 void BonusChest::OpenChest() {
     isOpened = true;
     if (isGlowAndCoinShow) HideGlowAndCoin();
-    if (openModel) ChestLid::SwingOpen(GetGameObject(), *openModel, LID_SECONDS, lidTween);
+    if (openModel) lidTween = ChestLid::SwingOpen(GetGameObject(), *openModel, LID_SECONDS);
     if (engine::Animator* animator = GetGameObject().GetComponentInChildren<engine::Animator>()) {
         animator->SetTrigger("FastOpen");
     }

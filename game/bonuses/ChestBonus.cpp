@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/bonuses/ChestLid.h"
@@ -46,10 +46,7 @@ std::array<float, ChestBonus::COINS> ChestBonus::CoinAngles(engine::Random& rand
 
 engine::Routine ChestBonus::Open(engine::GameObject& chest) {
     if (auto* animator = chest.GetComponentInChildren<engine::Animator>()) animator->SetTrigger("Open");
-    if (openPrefab) {
-        engine::Tween swing;
-        ChestLid::SwingOpen(chest, *openPrefab, LID_SECONDS, swing);
-    }
+    if (openPrefab) ChestLid::SwingOpen(chest, *openPrefab, LID_SECONDS);
     if (Controller::sound) Controller::sound->PlayGoldenChestOpen();
     co_await engine::WaitForSeconds(OPEN_TIME);
 }

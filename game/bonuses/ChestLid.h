@@ -15,9 +15,8 @@ public:
     static constexpr float SWING_DEGREES = 100.0f;
 
     // Makes the open copy a child of `chest` on the chest's layer and starts the lid's swing over
-    // `seconds`; the swing is handed back in `swing` so that the chest's owner can stop it.
-    static engine::GameObject& SwingOpen(engine::GameObject& chest, const engine::GameObject& openTemplate, float seconds,
-                                         engine::Tween& swing);
+    // `seconds`; returns the swing, so that the chest's owner can stop it.
+    static engine::Tween SwingOpen(engine::GameObject& chest, const engine::GameObject& openTemplate, float seconds);
 };
 
 }  // namespace game
